@@ -1,0 +1,81 @@
+#include "app/Callbacks.h"
+
+#include "app/FrameClock.h"
+#include "app/InputState.h"
+#include "app/SystemCursor.h"
+#include "render/Camera.h"
+
+#include <GL/glut.h>
+#include <cstdlib>
+
+namespace {
+
+constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_SHOW_CURSOR = '1';
+constexpr unsigned char KEY_HIDE_CURSOR = '2';
+
+} // namespace
+
+void registerCallbacks() {
+    glutReshapeFunc(onReshape);
+    glutDisplayFunc(onDisplay);
+    glutIdleFunc(onIdle);
+    glutMotionFunc(onMotion);
+    glutPassiveMotionFunc(onPassiveMotion);
+    glutMouseFunc(onMouse);
+    glutKeyboardFunc(onKeyboard);
+    glutKeyboardUpFunc(onOtherKeyUp);
+    glutSpecialFunc(onOtherKey);
+    glutSpecialUpFunc(onOtherKey);
+}
+
+void onReshape(int width, int height) {
+    Camera::instance()->reshape(width, height);
+}
+
+void onDisplay() {
+    FrameClock::instance()->display();
+}
+
+void onIdle() {
+    FrameClock::instance();
+    glutPostRedisplay();
+}
+
+void onMotion(int x, int y) {
+    InputState::instance()->onDrag(x, y);
+}
+
+void onPassiveMotion(int x, int y) {
+    InputState::instance()->onMove(x, y);
+}
+
+void onMouse(int button, int state, int x, int y) {
+    InputState::instance()->onButton(button, state, x, y);
+}
+
+void onKeyboard(unsigned char key, int, int) {
+    InputState::instance();
+    switch (key) {
+    case KEY_ESCAPE:
+        FrameClock::instance();
+        FrameClock::shutdown();
+        std::exit(0);
+    case KEY_SHOW_CURSOR:
+        showCursor(true);
+        break;
+    case KEY_HIDE_CURSOR:
+        showCursor(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void onOtherKey(int, int, int) {
+    InputState::instance();
+}
+
+void onOtherKeyUp(unsigned char, int, int) {
+    InputState::instance();
+}

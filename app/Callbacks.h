@@ -1,0 +1,17 @@
+#pragma once
+
+// The GLUT callbacks: each fetches the object that owns the event and hands
+// the arguments on unchanged.
+
+void registerCallbacks();
+
+void onReshape(int width, int height);
+void onDisplay();
+void onIdle();
+void onMotion(int x, int y);
+void onPassiveMotion(int x, int y);
+void onMouse(int button, int state, int x, int y);
+void onKeyboard(unsigned char key, int x, int y);
+// Key releases and special keys have no effect.
+void onOtherKey(int key, int x, int y);
+void onOtherKeyUp(unsigned char key, int x, int y);

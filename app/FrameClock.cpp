@@ -1,0 +1,121 @@
+#include "app/FrameClock.h"
+
+#include "app/GameState.h"
+#include "render/Camera.h"
+#include "render/ScreenSet.h"
+#include "render/SpriteSet.h"
+#include "render/StatusDisplay.h"
+#include "render/TextFont.h"
+#include "sound/SoundBank.h"
+#include "world/WorldObjects.h"
+
+#include <GL/glut.h>
+#include <new>
+
+namespace {
+
+constexpr const char* MUSIC_FILE = "./audio/backgroundmusic.mp3";
+constexpr const char* FONT_FILE = "./fonts/PERPB.TTF";
+constexpr unsigned FONT_SIZE = 96;
+
+std::uint32_t glutMilliseconds() {
+    return static_cast<std::uint32_t>(glutGet(GLUT_ELAPSED_TIME));
+}
+
+void clearBuffers() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+} // namespace
+
+FrameClock* FrameClock::clock = nullptr;
+std::uint32_t (*FrameClock::readMilliseconds)() = glutMilliseconds;
+
+FrameClock::FrameClock() : previousMs(readMilliseconds()) {}
+
+FrameClock* FrameClock::instance() {
+    if (clock == nullptr) {
+        clock = new FrameClock();
+    }
+    return clock;
+}
+
+void FrameClock::shutdown() {
+    delete clock;
+    clock = nullptr;
+    delete spriteSet;
+    spriteSet = nullptr;
+}
+
+void FrameClock::init() {
+    glShadeModel(GL_FLAT);
+    glPolygonMode(GL_FRONT, GL_FILL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
+    glClearDepth(1.0);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    glClearColor(1, 1, 1, 1);
+
+    ScreenSet::instance()->load();
+    ScreenSet::instance()->setRect(75, 50, 0, -50);
+    SoundBank::instance()->init();
+    SoundBank::instance()->playMusic(MUSIC_FILE);
+    GameState = STATE_TITLE;
+    spriteSet = new (std::nothrow) SpriteSet();
+    blower.moveTo(0, 0);
+    TextFont::instance()->init(FONT_FILE, FONT_SIZE);
+    initialised = true;
+}
+
+void FrameClock::tick() {
+    currentMs = readMilliseconds();
+    // Unsigned subtraction, so a wrap of the counter still gives the small true gap.
+    std::uint32_t gap = currentMs - previousMs;
+    frameTime = gap * 0.001;
+    if (frameTime > MAX_FRAME_TIME) {
+        frameTime = MAX_FRAME_TIME;
+        clearBuffers();
+    }
+    previousMs = currentMs;
+}
+
+void FrameClock::update() {
+    float dt = static_cast<float>(frameTime);
+    buggySwarm.update(dt);
+    blower.update(dt);
+    desireList.update(dt);
+}
+
+void FrameClock::display() {
+    glPushMatrix();
+    tick();
+
+    if (GameState != STATE_PLAYING) {
+        clearBuffers();
+    }
+    if (GameState == STATE_TITLE || GameState == STATE_INSTRUCTIONS) {
+        if (GameState == STATE_TITLE) {
+            ScreenSet::instance()->drawTitle();
+        } else {
+            ScreenSet::instance()->drawInstructions();
+        }
+        glutSwapBuffers();
+        glPopMatrix();
+        return;
+    }
+
+    if (initialised) {
+        update();
+    }
+    Camera::instance()->applyView();
+    ScreenSet::instance()->drawBackground();
+    desireList.draw();
+    buggySwarm.draw();
+    blower.draw();
+    statusDisplay.draw(static_cast<float>(frameTime));
+    glutSwapBuffers();
+    glPopMatrix();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The three pictures that fill the whole play field: the play background,
+// the title and the instructions.
+class ScreenSet {
+  public:
+    static ScreenSet* instance();
+
+    void load();
+    void setRect(double top, double right, double bottom, double left);
+    // Leaves texturing, blending and the alpha test on for the figures drawn after it.
+    void drawBackground();
+    void drawTitle();
+    void drawInstructions();
+
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+    int backgroundList = -1;
+    int titleList = -1;
+    int instructionsList = -1;
+};

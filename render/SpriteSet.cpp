@@ -1,0 +1,5 @@
+#include "render/SpriteSet.h"
+
+SpriteSet* spriteSet = nullptr;
+
+SpriteSet::SpriteSet() {}

@@ -1,0 +1,3 @@
+#include "render/StatusDisplay.h"
+
+void StatusDisplay::draw(float) const {}

@@ -1,0 +1,74 @@
+#include "app/FrameClock.h"
+
+#include "tests/GlWindow.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::uint32_t fakeNow = 0;
+std::uint32_t fakeClock() {
+    return fakeNow;
+}
+
+// Fills the back buffer with red, so that a clear to white shows.
+void paintRed() {
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(1, 1, 1, 1);
+}
+
+bool wasCleared() {
+    return readPixel(10, 10).g == 255;
+}
+
+} // namespace
+
+TEST(FrameClock, FrameTimeIsClampedStrictlyAbove120Milliseconds) {
+    openTestWindow();
+    struct Case {
+        std::uint32_t start, gap;
+        double frameTime;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {1000, 0, 0, false},
+        {1000, 16, 0.016, false},
+        {1000, 120, 0.12, false},
+        {1000, 121, 0.12, true},
+        {1000, 5000, 0.12, true},
+        // The millisecond counter wraps between the two readings.
+        {0xFFFFFFF0u, 0x20, 0.032, false},
+        {0xFFFFFF00u, 0x200, 0.12, true},
+    };
+    FrameClock::readMilliseconds = fakeClock;
+    for (const Case& c : cases) {
+        fakeNow = c.start;
+        FrameClock::shutdown();
+        FrameClock* clock = FrameClock::instance();
+        EXPECT_EQ(clock->previousMs, c.start);
+        fakeNow = c.start + c.gap;
+        paintRed();
+        clock->tick();
+        EXPECT_DOUBLE_EQ(clock->frameTime, c.frameTime) << "gap " << c.gap;
+        EXPECT_EQ(wasCleared(), c.cleared) << "gap " << c.gap;
+        EXPECT_EQ(clock->previousMs, fakeNow);
+        EXPECT_EQ(clock->currentMs, fakeNow);
+    }
+}
+
+TEST(FrameClock, EachTickMeasuresFromThePreviousOne) {
+    openTestWindow();
+    FrameClock::readMilliseconds = fakeClock;
+    fakeNow = 50;
+    FrameClock::shutdown();
+    FrameClock* clock = FrameClock::instance();
+    const std::uint32_t readings[] = {60, 60, 200, 215};
+    const double expected[] = {0.01, 0, 0.12, 0.015};
+    for (int i = 0; i < 4; ++i) {
+        fakeNow = readings[i];
+        clock->tick();
+        EXPECT_DOUBLE_EQ(clock->frameTime, expected[i]) << "tick " << i;
+    }
+}

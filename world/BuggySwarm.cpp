@@ -1,0 +1,4 @@
+#include "world/BuggySwarm.h"
+
+void BuggySwarm::update(float) {}
+void BuggySwarm::draw() {}

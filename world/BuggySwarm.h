@@ -1,0 +1,7 @@
+#pragma once
+
+class BuggySwarm {
+  public:
+    void update(float dt);
+    void draw();
+};

@@ -1,0 +1,4 @@
+#include "world/DesireList.h"
+
+void DesireList::update(float) {}
+void DesireList::draw() {}

@@ -1,0 +1,7 @@
+#pragma once
+
+class DesireList {
+  public:
+    void update(float dt);
+    void draw();
+};

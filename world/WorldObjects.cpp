@@ -1,0 +1,7 @@
+#include "world/WorldObjects.h"
+
+// One source file, so that the order of construction is the order written.
+BuggySwarm buggySwarm;
+DesireList desireList;
+Blower blower;
+StatusDisplay statusDisplay;
