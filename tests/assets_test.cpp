@@ -182,21 +182,15 @@ TEST(AssetPictures, AnimationFramesAndDesiresDiffer) {
 
 // ---- Sounds ----
 
-struct Sound {
-    std::string name;
-    double shortest = 0;
-    double longest = 0;
-};
-
-const std::vector<Sound> VOICES = {
-    {"aaaah", 0.2, 1.0}, {"no", 0.2, 1.0},       {"ohno", 0.2, 1.0},  {"help", 0.2, 1.0},
-    {"ungh", 0.2, 1.0},  {"squibble", 0.2, 1.0}, {"yummy", 0.2, 1.0},
-};
-const Sound MUSIC = {"backgroundmusic", 30, 90};
-
-void PrintTo(const Sound& sound, std::ostream* out) {
-    *out << sound.name;
-}
+// Every voice is a short call; the music is long enough not to tire the ear
+// and short enough to stay a small file.
+const std::vector<std::string> VOICES = {"aaaah", "no",       "ohno", "help",
+                                         "ungh",  "squibble", "yummy"};
+constexpr double VOICE_SHORTEST = 0.2;
+constexpr double VOICE_LONGEST = 1.0;
+const std::string MUSIC = "backgroundmusic";
+constexpr double MUSIC_SHORTEST = 30;
+constexpr double MUSIC_LONGEST = 90;
 
 std::string soundPath(const std::string& name) {
     return "audio/" + name + ".mp3";
@@ -268,14 +262,13 @@ void expectNormalisedAndAudible(const DecodedSound& sound) {
     EXPECT_GT(sound.rms(0, sound.frames()), 0.05) << "not silent";
 }
 
-class AssetVoice : public testing::TestWithParam<Sound> {};
+class AssetVoice : public testing::TestWithParam<std::string> {};
 
 TEST_P(AssetVoice, IsShortTrimmedNormalisedAndFaded) {
-    const Sound& expected = GetParam();
-    DecodedSound voice(soundPath(expected.name));
+    DecodedSound voice(soundPath(GetParam()));
     ASSERT_FALSE(voice.empty());
-    EXPECT_GT(voice.seconds(), expected.shortest);
-    EXPECT_LT(voice.seconds(), expected.longest);
+    EXPECT_GT(voice.seconds(), VOICE_SHORTEST);
+    EXPECT_LT(voice.seconds(), VOICE_LONGEST);
     expectNormalisedAndAudible(voice);
 
     size_t end = voice.frames();
@@ -290,13 +283,15 @@ TEST_P(AssetVoice, IsShortTrimmedNormalisedAndFaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Asset, AssetVoice, testing::ValuesIn(VOICES),
-                         [](const testing::TestParamInfo<Sound>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 TEST(AssetMusic, HasItsLengthAndLoopsWithoutClickOrGap) {
-    DecodedSound music(soundPath(MUSIC.name));
+    DecodedSound music(soundPath(MUSIC));
     ASSERT_FALSE(music.empty());
-    EXPECT_GE(music.seconds(), MUSIC.shortest);
-    EXPECT_LE(music.seconds(), MUSIC.longest);
+    EXPECT_GE(music.seconds(), MUSIC_SHORTEST);
+    EXPECT_LE(music.seconds(), MUSIC_LONGEST);
     expectNormalisedAndAudible(music);
 
     // No gap: the music is playing right up to the loop point and right from
