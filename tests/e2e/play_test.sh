@@ -34,7 +34,7 @@ shot "$window" scattered
 red=$(colours newly-red "$SHOT_DIR/play.png" "$SHOT_DIR/scattered.png")
 [ "$red" -gt 100 ] || fail "only $red pixels turned red after the scatter"
 
-xdotool key --window "$window" Escape
+xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
 status=$(wait_exit 10)
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
 echo "play_test passed: $distinct colours in play, $red pixels turned red"
