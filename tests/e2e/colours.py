@@ -2,6 +2,7 @@
 
     colours.py newly-red BEFORE.png AFTER.png   prints that count
     colours.py distinct SHOT.png                prints the number of distinct colours
+    colours.py black SHOT.png                   prints the number of pure black pixels
 
 Reads the 8-bit RGB PNG files that window_shot writes, with the standard
 library alone.
@@ -61,6 +62,9 @@ def main():
         _, _, before = read_rgb(sys.argv[2])
         _, _, after = read_rgb(sys.argv[3])
         print(sum(1 for i in range(0, len(after), 3) if is_red(after, i) and not is_red(before, i)))
+    elif sys.argv[1] == "black":
+        _, _, shot = read_rgb(sys.argv[2])
+        print(sum(1 for i in range(0, len(shot), 3) if shot[i : i + 3] == b"\0\0\0"))
     else:
         _, _, shot = read_rgb(sys.argv[2])
         print(len({shot[i : i + 3] for i in range(0, len(shot), 3)}))

@@ -25,6 +25,9 @@ sleep 3
 shot "$window" play
 distinct=$(colours distinct "$SHOT_DIR/play.png")
 [ "$distinct" -gt 50 ] || fail "the play scene shows only $distinct colours"
+# Free buggies are tinted black: their pictures come out pure black.
+black=$(colours black "$SHOT_DIR/play.png")
+[ "$black" -gt 1000 ] || fail "only $black black pixels: where are the buggies?"
 
 # Scattered over the whole field, some buggies land in the cone, which tints
 # them red at once; they shiver for half a second before they fly.
@@ -37,4 +40,4 @@ red=$(colours newly-red "$SHOT_DIR/play.png" "$SHOT_DIR/scattered.png")
 xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
 status=$(wait_exit 10)
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
-echo "play_test passed: $distinct colours in play, $red pixels turned red"
+echo "play_test passed: $distinct colours and $black black pixels in play, $red turned red"
