@@ -23,11 +23,22 @@ fail() {
   exit 1
 }
 
-# start_game [DIR]: runs the game in DIR (the data folder by default).
+# start_game [DIR]: runs the game in DIR (the data folder by default) and sets
+# GAME_PID. Its exit status lands in a file, so that wait_exit also works from
+# a subshell such as $(wait_exit 10).
 start_game() {
   local dir=${1:-$DATA_DIR}
-  (cd "$dir" && exec "$GAME_BINARY" >"$work/stdout" 2>"$work/stderr") &
-  GAME_PID=$!
+  rm -f "$work/pid" "$work/status"
+  (
+    cd "$dir"
+    "$GAME_BINARY" "${@:2}" >"$work/stdout" 2>"$work/stderr" &
+    echo $! >"$work/pid"
+    status=0
+    wait $! || status=$?
+    echo "$status" >"$work/status"
+  ) &
+  while [ ! -s "$work/pid" ]; do sleep 0.05; done
+  GAME_PID=$(cat "$work/pid")
 }
 
 # Prints the id of the game's window once it is mapped.
@@ -35,15 +46,13 @@ wait_window() {
   timeout 20 xdotool search --sync --onlyvisible --name '^Zavrelle$' | head -n 1
 }
 
-# wait_exit SECONDS: waits for the game to end and prints its exit status.
+# wait_exit SECONDS: waits for the game to end and prints its exit status, or
+# "timeout".
 wait_exit() {
   local limit=$1 i
   for ((i = 0; i < limit * 10; i++)); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      local status=0
-      wait "$GAME_PID" || status=$?
-      GAME_PID=
-      echo "$status"
+    if [ -s "$work/status" ]; then
+      cat "$work/status"
       return 0
     fi
     sleep 0.1
