@@ -8,7 +8,7 @@
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <png.h>
 #include <string>
 #include <unistd.h>
@@ -34,8 +34,7 @@ void openWindow() {
 // A 1024 by 768 picture with a gradient and some noise, like a screen of the
 // game, in a file of its own; the caller removes it.
 std::string writeScreenPicture() {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/screen_XXXXXX";
+    std::string path = (std::filesystem::temp_directory_path() / "screen_XXXXXX").string();
     int descriptor = mkstemp(path.data());
     if (descriptor < 0) {
         return "";
