@@ -1,4 +1,8 @@
+#include "app/FrameClock.h"
+#include "app/GameState.h"
+#include "render/ScreenSet.h"
 #include "render/SpriteSet.h"
+#include "render/TextFont.h"
 #include "render/TexturedQuad.h"
 
 #include "tests/GlWindow.h"
@@ -143,4 +147,26 @@ TEST(SpriteSet, TheQuadFacesTheCameraAndIsCulledWhenMirrored) {
     drawFullWindow(sprites.blower, -100);
     Pixel mirrored = readPixel(512, 384);
     EXPECT_EQ(mirrored.r + mirrored.g + mirrored.b, 0);
+}
+
+TEST(SpriteSet, TheGamesSetUpBuildsScreensThenSpritesThenTheFont) {
+    openTestWindow();
+    // The game's own data folder, whatever pictures it holds yet.
+    ASSERT_EQ(chdir(DATA_DIR), 0);
+    FrameClock::instance()->init();
+    ScreenSet* screens = ScreenSet::instance();
+    ASSERT_NE(spriteSet, nullptr);
+    // List names are handed out in ascending order, so they tell the order of building.
+    const int lists[] = {
+        screens->backgroundList,   screens->titleList,
+        screens->instructionsList, spriteSet->desire1,
+        spriteSet->desire2,        spriteSet->buggy0,
+        spriteSet->blower,         static_cast<int>(TextFont::instance()->listBase)};
+    for (int i = 1; i < 8; ++i) {
+        EXPECT_GT(lists[i], lists[i - 1]) << "list " << i;
+    }
+    EXPECT_EQ(screens->top, 75);
+    EXPECT_EQ(screens->left, -50);
+    EXPECT_EQ(GameState, STATE_TITLE);
+    EXPECT_TRUE(FrameClock::instance()->initialised);
 }
