@@ -3,10 +3,6 @@
 # drops buggies into the blower's cone, where they turn red.
 source "$(dirname "$0")/lib.sh"
 
-if [ ! -f "$DATA_DIR/images/wbuggy0.png" ]; then
-  echo "SKIP: the game's pictures are not in this tree"
-  exit 77
-fi
 colours() { python3 "$here/colours.py" "$@"; }
 
 start_game
