@@ -18,7 +18,8 @@ class InputState {
     // As of the latest motion event; a click acts there.
     float worldX = 0;
     float worldY = 0;
-    // The last state GLUT reported for the left, middle and right buttons.
+    // The last state GLUT reported for the left, middle and right buttons;
+    // GLUT_UP (1) until the first report.
     std::int16_t buttons[BUTTON_COUNT] = {1, 1, 1};
     // Exactly as GLUT reported them, not clamped to the window.
     int pixelX = 0;
