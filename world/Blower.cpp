@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float CONE_LENGTH = 40;
 // Each side of the cone opens from the facing direction by the angle whose
 // tangent is 3/5, about 31 degrees.
 constexpr float CONE_ACROSS = 3;

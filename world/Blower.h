@@ -9,6 +9,8 @@ class Blower {
     static constexpr float RIGHT_LIMIT = 40;
     static constexpr float BOTTOM_LIMIT = 10;
     static constexpr float TOP_LIMIT = 65;
+    // From the apex to either far corner of the cone of air.
+    static constexpr float CONE_LENGTH = 40;
 
     Blower();
 

@@ -25,9 +25,7 @@ constexpr int FIELD_LEFT = -50;
 constexpr int FIELD_WIDTH = 100;
 constexpr int FIELD_HEIGHT = 75;
 
-// The air pushes hardest next to the blower and not at all at the cone's
-// rim, 40 units away.
-constexpr double CONE_LENGTH = 40;
+// The air pushes hardest next to the blower and not at all at the cone's rim.
 constexpr double PUSH_FACTOR = 10;
 
 // Twice the signed area of the triangle P, U, V: positive when it winds
@@ -143,6 +141,7 @@ void BuggySwarm::applyAirCone(const float triangle[3][2], const Blower& blower) 
         // A point inside by the strict test may still round to the rim's
         // distance or beyond; it is pushed like the rim, not by a logarithm of
         // nothing.
-        b.pushStrength = d < CONE_LENGTH ? PUSH_FACTOR * std::log(CONE_LENGTH - d) : 0;
+        b.pushStrength =
+            d < Blower::CONE_LENGTH ? PUSH_FACTOR * std::log(Blower::CONE_LENGTH - d) : 0;
     }
 }
