@@ -37,11 +37,6 @@ std::vector<unsigned char> drawStatus(float frameTime) {
     return readWindow();
 }
 
-bool fontDrawsGlyphs() {
-    TextFont::instance()->init(FONT_FILE, 96);
-    return TextFont::instance()->textures != nullptr;
-}
-
 // Where each line of text starts, and the end messages.
 const Area REMAINING_LINE = {-5, 5, 15, 9};
 const Area THRESHOLD_LINE = {-5, 1, 15, 5};
@@ -77,9 +72,7 @@ TEST(StatusDisplay, LeavesTheMatrixAsItFoundItAndTheColourWhite) {
 
 TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
     openTestWindow();
-    if (!fontDrawsGlyphs()) {
-        GTEST_SKIP() << "the font in this tree draws no glyphs";
-    }
+    TextFont::instance()->init(FONT_FILE, 96);
     freshWorld(52);
     buggySwarm.activeCount = 37;
     GameState = STATE_PLAYING;
