@@ -1,11 +1,35 @@
 #include "render/ScreenSet.h"
 
+#include "render/TexturedQuad.h"
+
+#include <GL/gl.h>
+#include <cmath>
+
+namespace {
+
+constexpr const char* BACKGROUND_FILE = "./images/background.png";
+constexpr const char* TITLE_FILE = "./images/titlescreen.png";
+constexpr const char* INSTRUCTIONS_FILE = "./images/instructions.png";
+
+void opaqueWhite() {
+    glColor4f(1, 1, 1, 1);
+}
+
+} // namespace
+
 ScreenSet* ScreenSet::instance() {
     static ScreenSet* screens = new ScreenSet();
     return screens;
 }
 
-void ScreenSet::load() {}
+void ScreenSet::load() {
+    int texture = -1;
+    makeTexturedQuad(backgroundList, texture, BACKGROUND_FILE);
+    texture = -1;
+    makeTexturedQuad(titleList, texture, TITLE_FILE);
+    texture = -1;
+    makeTexturedQuad(instructionsList, texture, INSTRUCTIONS_FILE);
+}
 
 void ScreenSet::setRect(double newTop, double newRight, double newBottom, double newLeft) {
     top = newTop;
@@ -14,6 +38,42 @@ void ScreenSet::setRect(double newTop, double newRight, double newBottom, double
     left = newLeft;
 }
 
-void ScreenSet::drawBackground() {}
-void ScreenSet::drawTitle() {}
-void ScreenSet::drawInstructions() {}
+void ScreenSet::place(int list) const {
+    glPushMatrix();
+    glTranslatef(static_cast<float>((left + right) / 2), static_cast<float>((bottom + top) / 2), 0);
+    // Whole units only: a fractional rectangle is drawn truncated towards zero.
+    double width = std::fabs(std::trunc(left - right));
+    double height = std::fabs(std::trunc(top - bottom));
+    glScalef(static_cast<float>(width), static_cast<float>(height), 1);
+    glCallList(static_cast<GLuint>(list));
+    glPopMatrix();
+}
+
+void ScreenSet::drawBackground() {
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+    opaqueWhite();
+    place(backgroundList);
+    opaqueWhite();
+}
+
+void ScreenSet::drawTitle() {
+    drawAlone(titleList);
+}
+
+void ScreenSet::drawInstructions() {
+    drawAlone(instructionsList);
+}
+
+// Blending and the alpha test are left as found: before the first play frame
+// both are off, so these pictures show opaque whatever their alpha holds.
+void ScreenSet::drawAlone(int list) const {
+    glEnable(GL_TEXTURE_2D);
+    opaqueWhite();
+    place(list);
+    glDisable(GL_TEXTURE_2D);
+    opaqueWhite();
+}

@@ -20,4 +20,9 @@ class ScreenSet {
     int backgroundList = -1;
     int titleList = -1;
     int instructionsList = -1;
+
+  private:
+    // Stretches a unit-quad list over the rectangle.
+    void place(int list) const;
+    void drawAlone(int list) const;
 };

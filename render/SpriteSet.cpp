@@ -1,5 +1,38 @@
 #include "render/SpriteSet.h"
 
+#include "render/TexturedQuad.h"
+
+#include <GL/gl.h>
+
 SpriteSet* spriteSet = nullptr;
 
-SpriteSet::SpriteSet() {}
+namespace {
+
+constexpr const char* DESIRE1_FILE = "./images/desire1.png";
+constexpr const char* DESIRE2_FILE = "./images/desire2.png";
+constexpr const char* BUGGY_FILES[] = {"./images/wbuggy0.png", "./images/wbuggy1.png",
+                                       "./images/wbuggy2.png"};
+constexpr const char* BLOWER_FILE = "./images/blower.png";
+
+} // namespace
+
+SpriteSet::SpriteSet() {
+    int texture = -1;
+    makeTexturedQuad(desire1, texture, DESIRE1_FILE);
+    texture = -1;
+    makeTexturedQuad(desire2, texture, DESIRE2_FILE);
+
+    // The walk cycle steps from frame to frame by adding one to the list
+    // name, so the three frames are reserved together.
+    buggy0 = static_cast<int>(glGenLists(3));
+    buggy1 = buggy0 + 1;
+    buggy2 = buggy0 + 2;
+    const int frames[] = {buggy0, buggy1, buggy2};
+    for (int i = 0; i < 3; ++i) {
+        texture = -1;
+        compileTexturedQuad(frames[i], texture, BUGGY_FILES[i]);
+    }
+
+    texture = -1;
+    makeTexturedQuad(blower, texture, BLOWER_FILE);
+}

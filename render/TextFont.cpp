@@ -1,12 +1,185 @@
 #include "render/TextFont.h"
 
+#include FT_GLYPH_H
+
+#include <GL/gl.h>
+#include <cstdarg>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// FreeType's sizes are in points; at this resolution a size of 96 gives 128
+// pixels to the em.
+constexpr FT_UInt FONT_DPI = 96;
+// The text of one print call, terminator included.
+constexpr int TEXT_BYTES = 256;
+constexpr float LINE_SPACING = 1.5873016f;
+
+int powerOfTwoAtLeast(int side) {
+    int power = 1;
+    while (power < side) {
+        power *= 2;
+    }
+    return power;
+}
+
+} // namespace
+
 TextFont* TextFont::instance() {
     static TextFont* font = new TextFont();
     return font;
 }
 
-void TextFont::init(const char*, unsigned size) {
+void TextFont::init(const char* fileName, unsigned size) {
+    textures = new unsigned[GLYPH_COUNT];
     height = static_cast<float>(size);
+
+    FT_Library library;
+    if (FT_Init_FreeType(&library) != 0) {
+        throw std::runtime_error("FT_Init_FreeType failed");
+    }
+    FT_Face face;
+    if (FT_New_Face(library, fileName, 0, &face) != 0) {
+        FT_Done_FreeType(library);
+        throw std::runtime_error(
+            "FT_New_Face failed (there is probably a problem with your font file)");
+    }
+    FT_Set_Char_Size(face, size * 64, size * 64, FONT_DPI, FONT_DPI);
+
+    listBase = glGenLists(GLYPH_COUNT);
+    glGenTextures(GLYPH_COUNT, textures);
+    try {
+        for (int code = 0; code < GLYPH_COUNT; ++code) {
+            makeGlyphList(face, static_cast<unsigned char>(code), listBase, textures);
+        }
+    } catch (const std::runtime_error&) {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        throw;
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
 }
 
-void print(const TextFont*, const char*, ...) {}
+void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const unsigned* textures) {
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0) {
+        throw std::runtime_error("FT_Load_Glyph failed");
+    }
+    FT_Glyph glyph;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
+        throw std::runtime_error("FT_Get_Glyph failed");
+    }
+    FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
+    // A glyph that could not be rendered is drawn as an empty one.
+    FT_BitmapGlyph bitmapGlyph = nullptr;
+    if (glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+        bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    }
+    FT_Bitmap empty{};
+    const FT_Bitmap& bitmap = bitmapGlyph != nullptr ? bitmapGlyph->bitmap : empty;
+    int width = static_cast<int>(bitmap.width);
+    int rows = static_cast<int>(bitmap.rows);
+
+    // Padded with empty texels to powers of two, top row of the bitmap in
+    // texture row 0; coverage goes into both luminance and alpha.
+    int textureWidth = powerOfTwoAtLeast(width);
+    int textureRows = powerOfTwoAtLeast(rows);
+    std::vector<unsigned char> texels(2 * textureWidth * textureRows, 0);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < width; ++j) {
+            unsigned char v = bitmap.buffer[i * bitmap.pitch + j];
+            texels[2 * (i * textureWidth + j)] = v;
+            texels[2 * (i * textureWidth + j) + 1] = v;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, textures[code]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureRows, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, texels.data());
+    glPopClientAttrib();
+
+    float sMax = static_cast<float>(width) / static_cast<float>(textureWidth);
+    float tMax = static_cast<float>(rows) / static_cast<float>(textureRows);
+    float left = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->left) : 0;
+    float drop = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->top - rows) : 0;
+    glNewList(listBase + code, GL_COMPILE);
+    glBindTexture(GL_TEXTURE_2D, textures[code]);
+    glPushMatrix();
+    // The quad's bottom edge goes where the bitmap's bottom row sits
+    // relative to the baseline.
+    glTranslatef(left, 0, 0);
+    glTranslatef(0, drop, 0);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, static_cast<float>(rows));
+    glTexCoord2f(0, tMax);
+    glVertex2f(0, 0);
+    glTexCoord2f(sMax, tMax);
+    glVertex2f(static_cast<float>(width), 0);
+    glTexCoord2f(sMax, 0);
+    glVertex2f(static_cast<float>(width), static_cast<float>(rows));
+    glEnd();
+    glPopMatrix();
+    // Left in effect after the call, so the lists of a string move the pen
+    // along the line one after the other.
+    glTranslatef(static_cast<float>(face->glyph->advance.x >> 6), 0, 0);
+    glEndList();
+    FT_Done_Glyph(glyph);
+}
+
+void print(const TextFont* font, const char* format, ...) {
+    char text[TEXT_BYTES] = "";
+    // Formatted once only: a percent sign in an argument is drawn as it is.
+    if (format != nullptr) {
+        va_list arguments;
+        va_start(arguments, format);
+        std::vsnprintf(text, sizeof text, format, arguments);
+        va_end(arguments);
+    }
+    float lineHeight = font->height * LINE_SPACING;
+
+    glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glListBase(font->listBase);
+    float modelview[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+
+    // Each line gets only the codes that have glyphs: bytes 128 to 255
+    // would reach lists that are not the font's.
+    unsigned char line[TEXT_BYTES];
+    int length = 0;
+    int lineNumber = 0;
+    for (const char* c = text;; ++c) {
+        if (*c != '\n' && *c != '\0') {
+            auto code = static_cast<unsigned char>(*c);
+            if (code < TextFont::GLYPH_COUNT) {
+                line[length++] = code;
+            }
+            continue;
+        }
+        // The line offset is in eye space, not in the caller's text units.
+        glPushMatrix();
+        glLoadIdentity();
+        glTranslatef(0, -lineNumber * lineHeight, 0);
+        glMultMatrixf(modelview);
+        glCallLists(length, GL_UNSIGNED_BYTE, line);
+        glPopMatrix();
+        if (*c == '\0') {
+            break;
+        }
+        length = 0;
+        ++lineNumber;
+    }
+    glPopAttrib();
+}

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 // A TrueType font rasterised once at start-up: one texture and one display
 // list per character code 0 to 127.
 class TextFont {
   public:
+    static constexpr int GLYPH_COUNT = 128;
+
     static TextFont* instance();
 
     // Throws std::runtime_error when the font cannot be built.
@@ -13,6 +18,10 @@ class TextFont {
     unsigned* textures = nullptr;
     unsigned listBase = 0;
 };
+
+// Builds the texture and the display list of one character code; the list
+// leaves the pen moved on by the glyph's advance.
+void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const unsigned* textures);
 
 // Formats printf-style and draws the text at the current modelview matrix,
 // one glyph pixel per unit, lines split at line feeds.

@@ -1,8 +1,23 @@
 #pragma once
 
-// The looping background music and the buggies' seven voices.
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+// The looping background music and the buggies' seven voices. SDL2_mixer
+// stands in here for the closed audio library the game was designed around:
+// this class is the only place that talks to it.
 class SoundBank {
   public:
+    static constexpr int SAMPLE_COUNT = 7;
+    static constexpr int OUTPUT_RATE = 44100;
+    static constexpr int PLAYBACKS_PER_SAMPLE = 4;
+
+    // The current music stream; none until the first playMusic.
+    Mix_Music* music = nullptr;
+    // Indexed by the sample's number, 1 to 7; slot 0 stays empty. A sample
+    // that could not be loaded stays null and plays as silence.
+    Mix_Chunk* samples[SAMPLE_COUNT + 1] = {};
+
     static SoundBank* instance();
 
     void init();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/GameState.h"
+#include "support/Random.h"
+#include "world/WorldObjects.h"
+
+#include <cstdint>
+#include <new>
+
+// The game's global objects are built once per process; tests and benchmarks
+// that want a new game build them again in place, in the game's own order,
+// from a known state of the generator. The game's set-up then puts the
+// blower at the bottom centre, and play begins.
+inline void freshWorld(std::uint32_t seed) {
+    desireList.~DesireList();
+    buggySwarm.~BuggySwarm();
+    blower.~Blower();
+    setRandomState(seed);
+    new (&buggySwarm) BuggySwarm();
+    new (&desireList) DesireList();
+    new (&blower) Blower();
+    blower.moveTo(0, 0);
+    GameState = STATE_PLAYING;
+}
+
+// One frame of the world, in the order the frame clock runs it.
+inline void stepWorld(float dt) {
+    buggySwarm.update(dt);
+    blower.update(dt);
+    desireList.update(dt);
+}

@@ -1,0 +1,221 @@
+#include "world/Blower.h"
+
+#include "app/InputState.h"
+#include "support/Geometry.h"
+#include "tests/FreshWorld.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A new game with the blower at (x, y) facing angle, and no buggy near.
+void blowerAt(float x, float y, float angle) {
+    freshWorld(21);
+    for (Buggy& b : buggySwarm.buggies) {
+        b.setPosition(-70, -30);
+    }
+    blower.moveTo(x, y);
+    blower.angle = angle;
+}
+
+// Whether a free buggy standing at (x, y) is caught by the blower's cone.
+const Buggy& testedAt(float x, float y) {
+    Buggy& b = buggySwarm.buggies[0];
+    b.setPosition(x, y);
+    blower.update(0.01f);
+    return b;
+}
+
+} // namespace
+
+TEST(Blower, TheConeOpensInTheDirectionTheBlowerFaces) {
+    struct Case {
+        float angle, blowerX, blowerY;
+        float pointX, pointY;
+        bool blown;
+    };
+    const Case cases[] = {
+        // 0 faces up the field.
+        {0, 0, 20, 0, 45, true},
+        {0, 0, 20, 0, 15, false},
+        // The sides open by 3 across for 5 along.
+        {0, 0, 20, 13, 40, false},
+        {0, 0, 20, 11, 40, true},
+        // 90 opens towards -x, 180 towards -y.
+        {90, 0, 30, -25, 30, true},
+        {90, 0, 30, 25, 30, false},
+        {180, 0, 40, 0, 10, true},
+        {180, 0, 40, 0, 50, false},
+        // From x = 40 facing +x the corners reach past x = 74; facing -y from
+        // y = 10, past y = -24.
+        {270, 40, 30, 73, 38, true},
+        {270, 40, 30, 75, 30, false},
+        {180, 0, 10, 8, -23, true},
+        // Only wrapped beyond a full turn: -270 faces like 90.
+        {-270, 0, 30, -25, 30, true},
+    };
+    for (const Case& c : cases) {
+        blowerAt(c.blowerX, c.blowerY, c.angle);
+        EXPECT_EQ(testedAt(c.pointX, c.pointY).blown, c.blown)
+            << "angle " << c.angle << " at " << c.pointX << ", " << c.pointY;
+    }
+}
+
+TEST(Blower, TheApexAndTheEdgesOfTheConeAreOutside) {
+    // A cone with corners on whole numbers, so that points on its edges are exact.
+    blowerAt(0, 0, 0);
+    const float cone[3][2] = {{0, 0}, {20, 32}, {-20, 32}};
+    struct Case {
+        float x, y;
+        bool blown;
+    };
+    const Case cases[] = {
+        {0, 0, false},     {20, 32, false},  {-20, 32, false},  {10, 16, false},
+        {-10, 16, false},  {0, 32, false},   {9.99f, 16, true}, {-9.99f, 16, true},
+        {0, 31.99f, true}, {0, 1e-6f, true}, {0, 20, true},
+    };
+    for (const Case& c : cases) {
+        Buggy& b = buggySwarm.buggies[0];
+        b.setPosition(c.x, c.y);
+        buggySwarm.applyAirCone(cone, blower);
+        EXPECT_EQ(b.blown, c.blown) << c.x << ", " << c.y;
+    }
+
+    // The blower's own cone: 40 units along each side, the middle of the far
+    // edge 40 x 5 / sqrt(34) = 34.30 units ahead.
+    EXPECT_TRUE(testedAt(0, 34.29f).blown);
+    EXPECT_FALSE(testedAt(0, 34.31f).blown);
+}
+
+TEST(Blower, PushesAwayFromItselfHardestNearAndBackwardsAtTheRim) {
+    struct Case {
+        float x, y;
+        double strength;
+    };
+    const Case cases[] = {
+        {0, 30, 10 * std::log(10.0)},
+        {0, 1, 10 * std::log(39.0)},
+        // Between 39 and 40 units, near a corner, the push turns towards the blower.
+        {20.27f, 33.96f, 10 * std::log(40 - std::hypot(20.27, 33.96))},
+    };
+    for (const Case& c : cases) {
+        blowerAt(0, 0, 0);
+        const Buggy& b = testedAt(c.x, c.y);
+        ASSERT_TRUE(b.blown) << c.x << ", " << c.y;
+        EXPECT_NEAR(b.pushStrength, c.strength, 1e-4);
+        double length = std::hypot(c.x, c.y);
+        EXPECT_NEAR(b.pushX, c.x / length, 1e-6);
+        EXPECT_NEAR(b.pushY, c.y / length, 1e-6);
+    }
+    EXPECT_LT(testedAt(20.27f, 33.96f).pushStrength, 0);
+}
+
+TEST(Blower, APointInsideTheConeThatRoundsToTheRimIsNotPushed) {
+    // Facing 179.1 degrees, this point passes the strict inside test by a
+    // hair next to a corner, yet its distance rounds to a little over 40.
+    blowerAt(0, 0, 179.1f);
+    const float x = -0x1.51db4ep+4f, y = -0x1.0fc724p+5f;
+    ASSERT_GE(distance2d(0, 0, x, y), 40);
+    const Buggy& b = testedAt(x, y);
+    ASSERT_TRUE(b.blown);
+    EXPECT_EQ(b.pushStrength, 0);
+    EXPECT_TRUE(std::isfinite(b.pushX) && std::isfinite(b.pushY));
+}
+
+TEST(Blower, TestsACarrierWhereItIsDrawnAndInactiveBuggiesToo) {
+    blowerAt(0, 10, 0);
+    Desire* d = desireList.desires[0].get();
+    d->setPosition(0, 30);
+    Buggy& carrier = buggySwarm.buggies[1];
+    carrier.setDesire(d);
+    carrier.setPosition(-70, -30);
+    carrier.carrying = true;
+    carrier.carryOffsetX = 1;
+    carrier.carryOffsetY = 1;
+    Buggy& outsider = buggySwarm.buggies[2];
+    outsider.setDesire(d);
+    outsider.setPosition(0, 30);
+    outsider.carrying = true;
+    outsider.carryOffsetX = 50;
+    outsider.carryOffsetY = 0;
+    Buggy& inactive = buggySwarm.buggies[3];
+    inactive.active = false;
+    inactive.setPosition(0, 20);
+
+    blower.update(0.01f);
+    EXPECT_TRUE(carrier.blown);
+    EXPECT_FALSE(outsider.blown);
+    EXPECT_TRUE(inactive.blown);
+    // The mark goes with the next test that misses.
+    blower.moveTo(30, 60);
+    blower.update(0.01f);
+    EXPECT_FALSE(carrier.blown);
+    EXPECT_FALSE(inactive.blown);
+}
+
+TEST(Blower, TurnsByAsMuchAsThePointerTurnsAroundIt) {
+    blowerAt(0, 20, 10);
+    InputState::instance()->pixelX = 512;
+    InputState::instance()->pixelY = 563;
+    // With the pointer on the blower, the grab points 50 pixels up: 90 degrees.
+    blower.beginTurn(0, 20);
+    EXPECT_TRUE(blower.turning);
+    EXPECT_EQ(blower.savedPointerX, 512);
+    EXPECT_EQ(blower.savedPointerY, 563);
+    EXPECT_FLOAT_EQ(blower.grabAngle, 90);
+
+    struct Step {
+        float pointerX, pointerY;
+        float angle;
+    };
+    const Step steps[] = {
+        {-5, 20, 100}, // a quarter turn to the left
+        {0, 15, 190},  // down
+        // Crossing the direction 0 the difference jumps by a full turn: the same facing.
+        {5, 20, -80},
+        {5, 25, -35},
+        {5, 19, 268.69f},
+    };
+    for (const Step& s : steps) {
+        blower.dragTurn(s.pointerX, s.pointerY);
+        EXPECT_NEAR(blower.angle, s.angle, 0.01) << s.pointerX << ", " << s.pointerY;
+        EXPECT_FLOAT_EQ(blower.grabAngle, angleDegrees(0, 20, s.pointerX, s.pointerY));
+        EXPECT_EQ(blower.x, 0);
+        EXPECT_EQ(blower.y, 20);
+    }
+    blower.endTurn();
+    EXPECT_FALSE(blower.turning);
+    float angle = blower.angle;
+    blower.dragTurn(-5, 20);
+    EXPECT_EQ(blower.angle, angle);
+}
+
+TEST(Blower, TheAngleIsWrappedOnlyBeyondAFullTurn) {
+    struct Case {
+        float start, grab, pointer, result;
+    };
+    const Case cases[] = {
+        {350, 90, 95, 355},   {350, 90, 110, 10},   {360, 90, 90, 360},
+        {-350, 110, 90, -10}, {-200, 90, 90, -200}, {-360, 90, 90, -360},
+        {10, 300, 90, -200},  {300, 10, 350, 280},  {-300, 350, 10, -280},
+    };
+    for (const Case& c : cases) {
+        blowerAt(0, 20, c.start);
+        blower.turning = true;
+        blower.grabAngle = c.grab;
+        float r = static_cast<float>(degreesToRadians(c.pointer));
+        blower.dragTurn(10 * std::cos(r), 20 + 10 * std::sin(r));
+        EXPECT_NEAR(blower.angle, c.result, 1e-3)
+            << c.start << " turned from " << c.grab << " to " << c.pointer;
+    }
+}
+
+TEST(Blower, MovingEndsATurn) {
+    blowerAt(0, 20, 0);
+    blower.beginTurn(0, 20);
+    blower.moveTo(5, 30);
+    EXPECT_FALSE(blower.turning);
+    EXPECT_EQ(blower.x, 5);
+    EXPECT_EQ(blower.y, 30);
+}

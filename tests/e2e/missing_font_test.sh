@@ -1,0 +1,18 @@
+# Without a usable font the game names the FreeType call that failed, on one
+# line of standard error, and ends with status 1 before the first frame.
+source "$(dirname "$0")/lib.sh"
+
+message="FT_New_Face failed (there is probably a problem with your font file)"
+mkdir -p "$work/nofont" "$work/badfont/fonts"
+echo "This is a note, not a font." >"$work/badfont/fonts/PERPB.TTF"
+
+for dir in nofont badfont; do
+  start_game "$work/$dir"
+  # Not in $( ): the game is a child of this shell only.
+  wait_exit 30 >"$work/exit"
+  status=$(cat "$work/exit")
+  [ "$status" = 1 ] || fail "$dir: the game ended with status $status, not 1"
+  printf '%s\n' "$message" | cmp -s - "$work/stderr" ||
+    fail "$dir: standard error is not the message alone"
+done
+echo "missing_font_test passed"

@@ -1,0 +1,95 @@
+#include "render/StatusDisplay.h"
+
+#include "render/TextFont.h"
+#include "tests/FreshWorld.h"
+#include "tests/GlWindow.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* FONT_FILE = "./fonts/PERPB.TTF";
+
+struct Area {
+    float left, bottom, right, top;
+};
+
+// How many white pixels of the window lie inside a rectangle of world units.
+int whitePixelsIn(const std::vector<unsigned char>& window, Area a) {
+    int count = 0;
+    for (int py = static_cast<int>(a.bottom * 10.24f); py < a.top * 10.24f; ++py) {
+        for (int px = static_cast<int>((a.left + 50) * 10.24f); px < (a.right + 50) * 10.24f;
+             ++px) {
+            const unsigned char* p = &window[(py * 1024 + px) * 4];
+            count += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    }
+    return count;
+}
+
+// The field cleared to black, the status drawn over it as in a play frame.
+std::vector<unsigned char> drawStatus(float frameTime) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glColor4f(0.5f, 0.2f, 0.1f, 1);
+    statusDisplay.draw(frameTime);
+    return readWindow();
+}
+
+// Where each line of text starts, and the end messages.
+const Area REMAINING_LINE = {-5, 5, 15, 9};
+const Area THRESHOLD_LINE = {-5, 1, 15, 5};
+const Area END_MESSAGE = {-30, 50, 20, 62};
+
+} // namespace
+
+TEST(StatusDisplay, LeavesTheMatrixAsItFoundItAndTheColourWhite) {
+    openTestWindow();
+    TextFont::instance()->init(FONT_FILE, 96);
+    freshWorld(51);
+    for (int state : {STATE_PLAYING, STATE_WON, STATE_LOST}) {
+        GameState = state;
+        float before[16], after[16], colour[4];
+        glGetFloatv(GL_MODELVIEW_MATRIX, before);
+        drawStatus(0.016f);
+        glGetFloatv(GL_MODELVIEW_MATRIX, after);
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(after[i], before[i]) << "state " << state;
+        }
+        for (float c : colour) {
+            EXPECT_EQ(c, 1) << "state " << state;
+        }
+    }
+    // Before play it draws nothing and sets no colour.
+    GameState = STATE_INSTRUCTIONS;
+    drawStatus(0.016f);
+    float colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(colour[0], 0.5f);
+}
+
+TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
+    openTestWindow();
+    TextFont::instance()->init(FONT_FILE, 96);
+    freshWorld(52);
+    buggySwarm.activeCount = 37;
+    GameState = STATE_PLAYING;
+    std::vector<unsigned char> playing = drawStatus(0.016f);
+    EXPECT_GT(whitePixelsIn(playing, REMAINING_LINE), 100);
+    EXPECT_GT(whitePixelsIn(playing, THRESHOLD_LINE), 100);
+    EXPECT_EQ(whitePixelsIn(playing, END_MESSAGE), 0);
+    // The text lies at its place and nowhere left of it.
+    EXPECT_EQ(whitePixelsIn(playing, {-50, 0, -5.5f, 75}), 0);
+    // What is drawn does not depend on the frame time.
+    EXPECT_EQ(drawStatus(0.1f), playing);
+
+    for (int state : {STATE_WON, STATE_LOST}) {
+        GameState = state;
+        std::vector<unsigned char> ended = drawStatus(0.016f);
+        EXPECT_GT(whitePixelsIn(ended, END_MESSAGE), 1000) << "state " << state;
+        EXPECT_EQ(whitePixelsIn(ended, REMAINING_LINE), 0) << "state " << state;
+        EXPECT_EQ(whitePixelsIn(ended, THRESHOLD_LINE), 0) << "state " << state;
+    }
+}

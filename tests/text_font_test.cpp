@@ -1,0 +1,300 @@
+#include "render/TextFont.h"
+
+#include "tests/Feedback.h"
+#include "tests/GlWindow.h"
+
+#include FT_GLYPH_H
+
+#include <GL/gl.h>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* FONT_FILE = DATA_DIR "/fonts/PERPB.TTF";
+constexpr unsigned FONT_SIZE = 96;
+
+TextFont* builtFont() {
+    openTestWindow();
+    TextFont* font = TextFont::instance();
+    if (font->textures == nullptr) {
+        font->init(FONT_FILE, FONT_SIZE);
+    }
+    return font;
+}
+
+// What FreeType itself makes of one code, to hold the lists against.
+struct GlyphBitmap {
+    int width, rows, left, top, pitch, advance;
+    std::vector<unsigned char> bytes;
+};
+
+GlyphBitmap rasterise(unsigned char code) {
+    FT_Library library;
+    FT_Init_FreeType(&library);
+    FT_Face face;
+    EXPECT_EQ(FT_New_Face(library, FONT_FILE, 0, &face), 0);
+    FT_Set_Char_Size(face, FONT_SIZE * 64, FONT_SIZE * 64, 96, 96);
+    FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_RENDER);
+    const FT_Bitmap& b = face->glyph->bitmap;
+    GlyphBitmap glyph{static_cast<int>(b.width),
+                      static_cast<int>(b.rows),
+                      face->glyph->bitmap_left,
+                      face->glyph->bitmap_top,
+                      b.pitch,
+                      static_cast<int>(face->glyph->advance.x >> 6),
+                      {}};
+    glyph.bytes.assign(b.buffer, b.buffer + b.rows * b.pitch);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return glyph;
+}
+
+// A projection that makes eye coordinates window pixels, so that feedback
+// positions read directly in eye space.
+void eyeSpaceIsWindowSpace() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 1024, 0, 768, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+std::vector<FeedbackPolygon> printed(const TextFont* font, const char* text) {
+    return capturePolygons([&] { print(font, "%s", text); });
+}
+
+void expectSamePolygons(const std::vector<FeedbackPolygon>& got,
+                        const std::vector<FeedbackPolygon>& want, float dy, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t p = 0; p < got.size(); ++p) {
+        ASSERT_EQ(got[p].size(), want[p].size()) << what;
+        for (std::size_t v = 0; v < got[p].size(); ++v) {
+            EXPECT_NEAR(got[p][v].x, want[p][v].x, 1e-3) << what;
+            EXPECT_NEAR(got[p][v].y, want[p][v].y + dy, 1e-3) << what;
+            EXPECT_NEAR(got[p][v].s, want[p][v].s, 1e-6) << what;
+            EXPECT_NEAR(got[p][v].t, want[p][v].t, 1e-6) << what;
+        }
+    }
+}
+
+} // namespace
+
+TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
+    TextFont* font = builtFont();
+    EXPECT_EQ(font->height, 96.0f);
+    ASSERT_NE(font->listBase, 0u);
+    eyeSpaceIsWindowSpace();
+    glTranslatef(300, 300, 0);
+    // A capital, a descender, a dot, the empty space, and code 1, which the
+    // font does not map and so draws with its missing-glyph image.
+    const unsigned char codes[] = {'A', 'g', '.', ' ', 1};
+    for (unsigned char code : codes) {
+        GlyphBitmap glyph = rasterise(code);
+        if (code == 1) {
+            // Glyph 0 is what an unmapped code gets.
+            ASSERT_GT(glyph.width, 0) << "the font's missing-glyph image is empty";
+        }
+        int sides[2] = {1, 1};
+        while (sides[0] < glyph.width) {
+            sides[0] *= 2;
+        }
+        while (sides[1] < glyph.rows) {
+            sides[1] *= 2;
+        }
+        GLint width = 0;
+        GLint height = 0;
+        glBindTexture(GL_TEXTURE_2D, font->textures[code]);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_EQ(width, sides[0]) << "code " << int(code);
+        EXPECT_EQ(height, sides[1]) << "code " << int(code);
+
+        // Coverage in every channel, zero in the padding.
+        std::vector<unsigned char> texels(4 * width * height);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        int wrong = 0;
+        for (int i = 0; i < height; ++i) {
+            for (int j = 0; j < width; ++j) {
+                int v = i < glyph.rows && j < glyph.width ? glyph.bytes[i * glyph.pitch + j] : 0;
+                for (int k = 0; k < 4; ++k) {
+                    wrong += texels[4 * (i * width + j) + k] != v;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "code " << int(code);
+
+        glPushMatrix();
+        std::vector<FeedbackPolygon> polygons =
+            capturePolygons([&] { glCallList(font->listBase + code); });
+        GLfloat pen[16];
+        glGetFloatv(GL_MODELVIEW_MATRIX, pen);
+        glPopMatrix();
+        EXPECT_FLOAT_EQ(pen[12], 300 + glyph.advance) << "code " << int(code);
+        EXPECT_FLOAT_EQ(pen[13], 300) << "code " << int(code);
+        if (glyph.width == 0) {
+            continue;
+        }
+        ASSERT_FALSE(polygons.empty()) << "code " << int(code);
+        Extent e = extentOf(polygons);
+        EXPECT_FLOAT_EQ(e.minX, 300 + glyph.left) << "code " << int(code);
+        EXPECT_FLOAT_EQ(e.maxX, 300 + glyph.left + glyph.width) << "code " << int(code);
+        EXPECT_FLOAT_EQ(e.minY, 300 + glyph.top - glyph.rows) << "code " << int(code);
+        EXPECT_FLOAT_EQ(e.maxY, 300 + glyph.top) << "code " << int(code);
+        float sMax = float(glyph.width) / sides[0];
+        float tMax = float(glyph.rows) / sides[1];
+        // The bitmap's top row, at t = 0, is at the top of the quad.
+        for (const FeedbackPolygon& polygon : polygons) {
+            for (const FeedbackVertex& v : polygon) {
+                EXPECT_FLOAT_EQ(v.s, v.x == e.minX ? 0 : sMax) << "code " << int(code);
+                EXPECT_FLOAT_EQ(v.t, v.y == e.maxY ? 0 : tMax) << "code " << int(code);
+            }
+        }
+    }
+}
+
+TEST(TextFont, LinesAreSplitAtLineFeedsAndSetOffInEyeSpace) {
+    TextFont* font = builtFont();
+    eyeSpaceIsWindowSpace();
+    // Text at half size: the line offset must not shrink with it.
+    glTranslatef(100, 600, 0);
+    glScalef(0.5f, 0.5f, 1);
+    float lineHeight = 96 * 1.5873016f;
+
+    std::vector<FeedbackPolygon> first = printed(font, "Ag");
+    std::vector<FeedbackPolygon> second = printed(font, "H");
+    ASSERT_FALSE(first.empty());
+    std::vector<FeedbackPolygon> both = printed(font, "Ag\nH");
+    ASSERT_EQ(both.size(), first.size() + second.size());
+    expectSamePolygons({both.begin(), both.begin() + first.size()}, first, 0, "first line");
+    expectSamePolygons({both.begin() + first.size(), both.end()}, second, -lineHeight,
+                       "second line");
+
+    // Lists of someone else's right behind the font's, which a byte without
+    // a glyph would reach.
+    GLuint behind = glGenLists(128);
+    ASSERT_EQ(behind, font->listBase + 128);
+    for (GLuint list = behind; list < behind + 128; ++list) {
+        glNewList(list, GL_COMPILE);
+        glBegin(GL_TRIANGLES);
+        glVertex2f(0, 0);
+        glVertex2f(50, 0);
+        glVertex2f(0, 50);
+        glEnd();
+        glEndList();
+    }
+
+    struct Case {
+        const char* text;
+        const char* drawnLike;
+        float dy;
+    };
+    const Case cases[] = {
+        // An empty text, and the empty last line after a final line feed.
+        {"", "", 0},
+        {"Ag\n", "Ag", 0},
+        {"\nH", "H", -lineHeight},
+        {"\n\nH", "H", -2 * lineHeight},
+        // Bytes without glyphs neither draw nor move the pen.
+        {"\xE9"
+         "A\x80g\xFF",
+         "Ag", 0},
+    };
+    for (const Case& c : cases) {
+        expectSamePolygons(printed(font, c.text), printed(font, c.drawnLike), c.dy, c.drawnLike);
+    }
+    EXPECT_TRUE(capturePolygons([&] { print(font, nullptr); }).empty());
+}
+
+TEST(TextFont, TextIsFormattedOnceSoAPercentSignShows) {
+    TextFont* font = builtFont();
+    eyeSpaceIsWindowSpace();
+    glTranslatef(100, 300, 0);
+    std::vector<FeedbackPolygon> formatted =
+        capturePolygons([&] { print(font, "%s: %i", "100%d", 7); });
+    std::vector<FeedbackPolygon> literal = capturePolygons([&] { print(font, "100%%d: 7"); });
+    expectSamePolygons(formatted, literal, 0, "100%d: 7");
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, static_cast<GLint>(font->textures['7']));
+    // Longer texts are cut at 255 characters.
+    std::string longText(300, 'A');
+    std::vector<FeedbackPolygon> cut = printed(font, longText.c_str());
+    std::vector<FeedbackPolygon> exact = printed(font, std::string(255, 'A').c_str());
+    EXPECT_EQ(cut.size(), exact.size());
+}
+
+TEST(TextFont, PrintGivesBackTheCallersStateButTheBlendFunctionAndTexture) {
+    TextFont* font = builtFont();
+    glMatrixMode(GL_PROJECTION);
+    GLfloat projection[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(-5, 5, 0);
+    glScalef(0.04f, 0.04f, 0);
+    GLfloat modelview[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    // Left in the projection mode, with everything print changes set the other way.
+    glMatrixMode(GL_PROJECTION);
+    glEnable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glListBase(1234);
+    glColor4f(0.25f, 0.5f, 0.75f, 1);
+
+    const char* texts[] = {"Buggies Remaining: %i", "", nullptr};
+    for (const char* text : texts) {
+        print(font, text, 37);
+        GLint value = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &value);
+        EXPECT_EQ(value, GL_PROJECTION);
+        GLfloat now[16];
+        glGetFloatv(GL_PROJECTION_MATRIX, now);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(now[i], projection[i]);
+        }
+        glGetFloatv(GL_MODELVIEW_MATRIX, now);
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(now[i], modelview[i]);
+        }
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        glGetIntegerv(GL_LIST_BASE, &value);
+        EXPECT_EQ(value, 1234);
+        GLfloat colour[4];
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        EXPECT_EQ(colour[0], 0.25f);
+        EXPECT_EQ(colour[2], 0.75f);
+        glGetIntegerv(GL_BLEND_SRC, &value);
+        EXPECT_EQ(value, GL_SRC_ALPHA);
+        glGetIntegerv(GL_BLEND_DST, &value);
+        EXPECT_EQ(value, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+TEST(TextFont, AFontFileThatCannotBeOpenedGivesTheExactMessage) {
+    openTestWindow();
+    const std::string files[] = {
+        std::string(FIXTURES_DIR) + "/png/no_such_font.ttf",
+        std::string(FIXTURES_DIR) + "/png/empty.png",
+        std::string(FIXTURES_DIR) + "/png/text.png",
+    };
+    for (const std::string& file : files) {
+        TextFont font;
+        try {
+            font.init(file.c_str(), FONT_SIZE);
+            ADD_FAILURE() << file << " was taken for a font";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(),
+                         "FT_New_Face failed (there is probably a problem with your font file)");
+        }
+    }
+}
