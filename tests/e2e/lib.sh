@@ -23,11 +23,23 @@ fail() {
   exit 1
 }
 
-# start_game [DIR]: runs the game in DIR (the data folder by default).
+# start_game [DIR]: runs the game in DIR (the data folder by default). A
+# small keeper waits for it and notes its exit status, so that wait_exit can
+# read it even from a command substitution, where the game is no child.
 start_game() {
   local dir=${1:-$DATA_DIR}
-  (cd "$dir" && exec "$GAME_BINARY" >"$work/stdout" 2>"$work/stderr") &
-  GAME_PID=$!
+  rm -f "$work/pid" "$work/status"
+  (
+    cd "$dir"
+    "$GAME_BINARY" >"$work/stdout" 2>"$work/stderr" &
+    echo $! >"$work/pid"
+    status=0
+    wait $! || status=$?
+    # The folder may be gone already when the test has ended first.
+    { echo "$status" >"$work/status"; } 2>/dev/null || true
+  ) &
+  until [ -s "$work/pid" ]; do sleep 0.01; done
+  GAME_PID=$(cat "$work/pid")
 }
 
 # Prints the id of the game's window once it is mapped.
@@ -39,11 +51,9 @@ wait_window() {
 wait_exit() {
   local limit=$1 i
   for ((i = 0; i < limit * 10; i++)); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      local status=0
-      wait "$GAME_PID" || status=$?
+    if [ -s "$work/status" ]; then
       GAME_PID=
-      echo "$status"
+      cat "$work/status"
       return 0
     fi
     sleep 0.1
