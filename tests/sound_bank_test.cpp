@@ -81,9 +81,11 @@ class SoundBankTest : public ::testing::Test {
     SoundBank bank;
 
     void SetUp() override {
-        char name[] = "/tmp/zavrelle-sound-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder = name;
+        std::string pattern = ::testing::TempDir() + "zavrelle-sound-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder = name.data();
         ASSERT_EQ(system(("mkdir -p " + folder + "/audio").c_str()), 0);
         ASSERT_EQ(chdir(folder.c_str()), 0);
         setenv("SDL_AUDIODRIVER", "disk", 1);
