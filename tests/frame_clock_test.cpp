@@ -1,9 +1,14 @@
 #include "app/FrameClock.h"
 
+#include "app/GameState.h"
+#include "world/WorldObjects.h"
+
 #include "tests/GlWindow.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -70,5 +75,61 @@ TEST(FrameClock, EachTickMeasuresFromThePreviousOne) {
         fakeNow = readings[i];
         clock->tick();
         EXPECT_DOUBLE_EQ(clock->frameTime, expected[i]) << "tick " << i;
+    }
+}
+
+namespace {
+
+// Where every buggy stands and how the desires lie, to see whether the world
+// has moved.
+std::vector<float> worldPositions() {
+    std::vector<float> positions;
+    for (const Buggy& b : buggySwarm.buggies) {
+        positions.push_back(b.x);
+        positions.push_back(b.y);
+    }
+    for (const auto& d : desireList.desires) {
+        positions.push_back(d->x);
+        positions.push_back(d->y);
+    }
+    return positions;
+}
+
+} // namespace
+
+TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
+    openTestWindow();
+    FrameClock::readMilliseconds = fakeClock;
+    fakeNow = 1000;
+    FrameClock::shutdown();
+    FrameClock* clock = FrameClock::instance();
+    clock->init();
+    ASSERT_TRUE(clock->initialised);
+    EXPECT_EQ(GameState, STATE_TITLE);
+    EXPECT_EQ(blower.x, 0);
+    EXPECT_EQ(blower.y, 0);
+
+    // Setting up took 300 ms: the first frame is clamped.
+    const std::vector<float> before = worldPositions();
+    fakeNow += 300;
+    clock->display();
+    EXPECT_DOUBLE_EQ(clock->frameTime, 0.12);
+    for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
+        GameState = state;
+        fakeNow += 16;
+        clock->display();
+        EXPECT_DOUBLE_EQ(clock->frameTime, 0.016);
+        EXPECT_EQ(worldPositions(), before) << "state " << state;
+    }
+
+    // The play frames keep moving the world, and so do the end screens behind
+    // their message.
+    for (int state : {STATE_PLAYING, STATE_WON, STATE_LOST}) {
+        GameState = state;
+        const std::vector<float> start = worldPositions();
+        fakeNow += 16;
+        clock->display();
+        EXPECT_NE(worldPositions(), start) << "state " << state;
+        EXPECT_EQ(buggySwarm.activeCount, 200) << "state " << state;
     }
 }
