@@ -15,7 +15,7 @@ void gameUnderWay() {
     }
 }
 
-void oneFrameOfTheWorld(benchmark::State& state) {
+void OneFrameOfTheWorld(benchmark::State& state) {
     gameUnderWay();
     for (auto _ : state) {
         stepWorld(FRAME_TIME);
@@ -28,15 +28,15 @@ void oneFrameOfTheWorld(benchmark::State& state) {
     }
     state.counters["buggies"] = BuggySwarm::BUGGY_COUNT;
 }
-BENCHMARK(oneFrameOfTheWorld);
+BENCHMARK(OneFrameOfTheWorld);
 
-void theAirConeAlone(benchmark::State& state) {
+void TheAirConeAlone(benchmark::State& state) {
     gameUnderWay();
     for (auto _ : state) {
         blower.update(FRAME_TIME);
         benchmark::DoNotOptimize(buggySwarm.buggies.data());
     }
 }
-BENCHMARK(theAirConeAlone);
+BENCHMARK(TheAirConeAlone);
 
 } // namespace
