@@ -1,5 +1,6 @@
 #include "app/Callbacks.h"
 #include "app/FrameClock.h"
+#include "render/Camera.h"
 
 #include <GL/glut.h>
 #include <cstdio>
@@ -8,7 +9,7 @@
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(1024, 768);
+    glutInitWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     glutCreateWindow("Zavrelle");
     glutPositionWindow(100, 100);
     registerCallbacks();
