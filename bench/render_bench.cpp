@@ -2,8 +2,10 @@
 // one line of status text per frame. Needs an X display (Xvfb will do) and,
 // like the game, the data folder as its working directory.
 
+#include "render/Camera.h"
 #include "render/PngLoader.h"
 #include "render/TextFont.h"
+#include "tests/GlWindow.h"
 
 #include <GL/freeglut.h>
 #include <benchmark/benchmark.h>
@@ -17,19 +19,6 @@
 namespace {
 
 constexpr const char* FONT_FILE = "./fonts/PERPB.TTF";
-
-void openWindow() {
-    if (glutGet(GLUT_INIT_STATE)) {
-        return;
-    }
-    int argc = 1;
-    char name[] = "zavrelle_bench";
-    char* argv[] = {name, nullptr};
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(1024, 768);
-    glutCreateWindow("Zavrelle bench");
-}
 
 // A 1024 by 768 picture with a gradient and some noise, like a screen of the
 // game, in a file of its own; the caller removes it.
@@ -56,7 +45,7 @@ std::string writeScreenPicture() {
 }
 
 void LoadScreenPicture(benchmark::State& state) {
-    openWindow();
+    openTestWindow();
     std::string path = writeScreenPicture();
     for (auto _ : state) {
         GLuint texture = pngBind(path.c_str(), GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR);
@@ -71,7 +60,7 @@ void LoadScreenPicture(benchmark::State& state) {
 BENCHMARK(LoadScreenPicture)->Unit(benchmark::kMillisecond);
 
 void BuildFont(benchmark::State& state) {
-    openWindow();
+    openTestWindow();
     for (auto _ : state) {
         TextFont font;
         font.init(FONT_FILE, 96);
@@ -83,10 +72,14 @@ void BuildFont(benchmark::State& state) {
 BENCHMARK(BuildFont)->Unit(benchmark::kMillisecond);
 
 void PrintStatusLine(benchmark::State& state) {
-    openWindow();
+    openTestWindow();
     TextFont* font = TextFont::instance();
     font->init(FONT_FILE, 96);
     int count = 200;
+    // Where and how large the game prints its count in play.
+    Camera::instance()->applyView();
+    glTranslatef(-5, 5, 0);
+    glScalef(0.04f, 0.04f, 0);
     for (auto _ : state) {
         print(font, "Buggies Remaining: %i", count);
         // Until the driver has drawn it, the line has cost nothing yet.
