@@ -1,0 +1,101 @@
+# The Windows zip, unpacked and played under Wine on a private X server:
+# started from another folder, the game finds its data beside the exe, opens
+# its 1024 by 768 window "Zavrelle" on the title picture, clicks lead through
+# the instructions into play, where the figures move, the music sounds, and
+# Escape ends it with status 0. scripts/test-windows sets the scene: ZIP,
+# WINEPREFIX, WINDOW_SHOT and SHOT_DIR.
+source "$(dirname "$0")/../e2e/lib.sh"
+
+# The same round trip of a picture through a texture as on Linux.
+limit=4
+# Mean difference per channel between two frames of play: the swarm walking
+# in from the edges changes far more than this within a second or two.
+moved=0.2
+# Wine starts slower than the game, the first time in a prefix most of all.
+readonly WINDOW_LIMIT=90
+readonly PICTURE_LIMIT=30
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+stop_wine() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+}
+trap 'stop_wine; cleanup' EXIT
+
+unzip -q "$ZIP" -d "$work/unpacked"
+DATA_DIR="$work/unpacked/Zavrelle"
+# start_game runs GAME_BINARY; Wine's loader returns the exe's exit status.
+GAME_BINARY="$work/zavrelle"
+printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$DATA_DIR/zavrelle.exe" >"$GAME_BINARY"
+chmod +x "$GAME_BINARY"
+
+# Prints the id of the game's window once X shows it: Wine names its window
+# before mapping it.
+wait_viewable() {
+  local i window
+  for ((i = 0; i < WINDOW_LIMIT * 5; i++)); do
+    [ -s "$work/status" ] && return 1
+    window=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
+    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# wait_picture WINDOW NAME REFERENCE: waits until the window shows the picture.
+wait_picture() {
+  local i
+  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+    [ -s "$work/status" ] && return 1
+    shot "$1" "$2" "$3" "$limit" >"$work/difference" 2>&1 && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+export SDL_AUDIODRIVER=disk
+export SDL_DISKAUDIOFILE="$work/heard.raw"
+mkdir -p "$work/elsewhere"
+start_game "$work/elsewhere"
+window=$(wait_viewable) || fail "no window titled Zavrelle became viewable (status $(cat "$work/status" 2>/dev/null))"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}"
+
+wait_picture "$window" wine-title "$DATA_DIR/images/titlescreen.png" ||
+  fail "the window does not show images/titlescreen.png: $(cat "$work/difference")"
+
+xdotool mousemove --window "$window" 512 384 click 1
+wait_picture "$window" wine-instructions "$DATA_DIR/images/instructions.png" ||
+  fail "after a click the window does not show images/instructions.png: $(cat "$work/difference")"
+
+xdotool click 1
+# The playing field takes the place of the instructions picture.
+playing=
+for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+  [ -s "$work/status" ] && break
+  shot "$window" wine-play "$DATA_DIR/images/instructions.png" "$limit" >/dev/null || { playing=1; break; }
+  sleep 0.5
+done
+[ -n "$playing" ] || fail "the second click did not start play"
+change=0
+for ((i = 0; i < PICTURE_LIMIT; i++)); do
+  sleep 1
+  change=$({ shot "$window" wine-moved "$SHOT_DIR/wine-play.png" 0 || true; } |
+    sed -n 's/^mean difference \([0-9.]*\).*/\1/p')
+  awk -v c="$change" -v m="$moved" 'BEGIN { exit !(c > m) }' && break
+done
+awk -v c="$change" -v m="$moved" 'BEGIN { exit !(c > m) }' ||
+  fail "the figures stand still in play (mean difference $change between frames)"
+
+wait_heard "$SDL_DISKAUDIOFILE" 3 || fail "the disk driver wrote no 3 s of sound"
+heard=$(level "$SDL_DISKAUDIOFILE" 3)
+[ "$heard" -gt 100 ] || fail "the first 3 s are silent (RMS $heard)"
+
+xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
+status=$(wait_exit 30)
+[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+echo "wine_test passed: play changed by $change per channel between frames, sound at RMS $heard"
