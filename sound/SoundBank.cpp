@@ -1,5 +1,7 @@
 #include "sound/SoundBank.h"
 
+// The game's main is its own, not SDL's: SDL is told so before it starts.
+#define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
@@ -10,6 +12,12 @@ namespace {
 // Mixer buffer length in sample frames: about 23 ms at the output rate.
 constexpr int MIXER_FRAMES = 1024;
 constexpr int OUTPUT_CHANNELS = 2;
+
+#ifdef _WIN32
+constexpr char NOWHERE[] = "NUL";
+#else
+constexpr char NOWHERE[] = "/dev/null";
+#endif
 
 struct SampleFile {
     int number;
@@ -36,7 +44,7 @@ struct QuietErrors {
     int saved = dup(STDERR_FILENO);
 
     QuietErrors() {
-        int nowhere = open("/dev/null", O_WRONLY);
+        int nowhere = open(NOWHERE, O_WRONLY);
         if (saved >= 0 && nowhere >= 0) {
             dup2(nowhere, STDERR_FILENO);
         }
@@ -63,6 +71,7 @@ void SoundBank::init() {
     // GLUT owns the program's events: SDL must not swallow Ctrl-C and kill,
     // since nothing here would ever read them back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetMainReady();
     QuietErrors quiet;
     // No changes allowed: SDL converts for whatever the device wants, so
     // the mixer itself always runs at the output rate.
