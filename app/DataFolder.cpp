@@ -51,7 +51,8 @@ std::vector<std::string> dataFolderCandidates() {
     if (named != nullptr && *named != '\0') {
         folders.push_back(named);
     }
-#ifdef ZAVRELLE_INSTALLED_DATA
+// A Windows game lives where it was unpacked, not in an installed tree.
+#if defined(ZAVRELLE_INSTALLED_DATA) && !defined(_WIN32)
     folders.push_back(ZAVRELLE_INSTALLED_DATA);
 #endif
 #ifdef ZAVRELLE_SOURCE_DATA
