@@ -1,8 +1,9 @@
 # The Windows zip, unpacked and played under Wine on a private X server:
 # started from another folder, the game finds its data beside the exe, opens
 # its 1024 by 768 window "Zavrelle" on the title picture, clicks lead through
-# the instructions into play, where the figures move, the music sounds, and
-# Escape ends it with status 0. scripts/test-windows sets the scene: ZIP,
+# the instructions into play, where the figures move and the cursor hides
+# ("1" and "2" show and hide it again), the music sounds, and Escape ends it
+# with status 0. scripts/test-windows sets the scene: ZIP,
 # WINEPREFIX, WINDOW_SHOT and SHOT_DIR.
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -90,6 +91,21 @@ for ((i = 0; i < PICTURE_LIMIT; i++)); do
 done
 awk -v c="$change" -v m="$moved" 'BEGIN { exit !(c > m) }' ||
   fail "the figures stand still in play (mean difference $change between frames)"
+
+# Play hides the cursor by one step of Windows' own counter, which freeglut
+# left one too high: hidden now, shown by "1", hidden again by "2".
+for step in "play hidden" "1 visible" "2 hidden"; do
+  read -r key wanted <<<"$step"
+  [ "$key" = play ] || xdotool windowfocus --sync "$window" key "$key"
+  # The cursor image changes when the pointer moves over the window.
+  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+    xdotool mousemove --window "$window" $((500 + i % 2)) 400
+    cursor=$(python3 "$here/../windows/cursor.py")
+    [ "$cursor" = "$wanted" ] && break
+    sleep 0.5
+  done
+  [ "$cursor" = "$wanted" ] || fail "after $key the cursor is $cursor, not $wanted"
+done
 
 wait_heard "$SDL_DISKAUDIOFILE" 3 || fail "the disk driver wrote no 3 s of sound"
 heard=$(level "$SDL_DISKAUDIOFILE" 3)
