@@ -114,4 +114,9 @@ heard=$(level "$SDL_DISKAUDIOFILE" 3)
 xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
 status=$(wait_exit 30)
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
+# freeglut names the display it finds in DISPLAY, which Wine passes on from
+# X (Windows has none), and warns that it is no Windows display; nothing else
+# may be said.
+grep -v -e 'CreateDC failed' -e "bad '-display' parameter" "$work/stderr" >"$work/said" || true
+[ -s "$work/said" ] && fail "the game wrote on standard error: $(cat "$work/said")"
 echo "wine_test passed: play changed by $change per channel between frames, sound at RMS $heard"
