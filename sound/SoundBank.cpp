@@ -13,12 +13,6 @@ namespace {
 constexpr int MIXER_FRAMES = 1024;
 constexpr int OUTPUT_CHANNELS = 2;
 
-#ifdef _WIN32
-constexpr char NOWHERE[] = "NUL";
-#else
-constexpr char NOWHERE[] = "/dev/null";
-#endif
-
 struct SampleFile {
     int number;
     const char* path;
@@ -44,7 +38,7 @@ struct QuietErrors {
     int saved = dup(STDERR_FILENO);
 
     QuietErrors() {
-        int nowhere = open(NOWHERE, O_WRONLY);
+        int nowhere = open("/dev/null", O_WRONLY);
         if (saved >= 0 && nowhere >= 0) {
             dup2(nowhere, STDERR_FILENO);
         }
@@ -68,10 +62,11 @@ SoundBank* SoundBank::instance() {
 }
 
 void SoundBank::init() {
+    // SDL did not start the program, so it must be told that all is ready.
+    SDL_SetMainReady();
     // GLUT owns the program's events: SDL must not swallow Ctrl-C and kill,
     // since nothing here would ever read them back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetMainReady();
     QuietErrors quiet;
     // No changes allowed: SDL converts for whatever the device wants, so
     // the mixer itself always runs at the output rate.
