@@ -2,6 +2,7 @@
 # the sound neither keeps Escape nor SIGTERM from ending it, and without a
 # device the game runs on in silence and says nothing.
 source "$(dirname "$0")/lib.sh"
+source "$here/heard.sh"
 
 readonly SECONDS_HEARD=3
 

@@ -3,21 +3,24 @@
 # its 1024 by 768 window "Zavrelle" on the title picture, clicks lead through
 # the instructions into play, where the figures move and the cursor hides
 # ("1" and "2" show and hide it again), the music sounds, and Escape ends it
-# with status 0. scripts/test-windows sets the scene: ZIP,
-# WINEPREFIX, WINDOW_SHOT and SHOT_DIR.
+# with status 0. scripts/test-windows sets the scene: ZIP, WINEPREFIX,
+# WINDOW_SHOT and SHOT_DIR.
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$here/heard.sh"
 
 # The same round trip of a picture through a texture as on Linux.
 limit=4
-# Mean difference per channel between two frames of play: the swarm walking
-# in from the edges changes far more than this within a second or two.
-moved=0.2
+# Bytes that differ between two raw frames of the window: a still picture
+# differs in none, and the swarm walking in from the edges changes far more
+# than this within a second or two.
+moved=3000
 # Wine starts slower than the game, the first time in a prefix most of all.
 readonly WINDOW_LIMIT=90
 readonly PICTURE_LIMIT=30
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
+# Ends what Wine still runs in this test's prefix, and nothing else.
 stop_wine() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
@@ -73,24 +76,35 @@ xdotool mousemove --window "$window" 512 384 click 1
 wait_picture "$window" wine-instructions "$DATA_DIR/images/instructions.png" ||
   fail "after a click the window does not show images/instructions.png: $(cat "$work/difference")"
 
+# dump NAME: the window's pixels as the X server holds them.
+dump() {
+  xwd -silent -id "$window" -out "$work/$1.xwd"
+}
+# changed A B: how many bytes of two dumps differ.
+changed() {
+  { cmp -l "$work/$1.xwd" "$work/$2.xwd" || true; } | wc -l
+}
+# wait_change FROM: waits until the window no longer shows the dump FROM,
+# and leaves the frame that differs in now.xwd.
+wait_change() {
+  local i
+  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+    [ -s "$work/status" ] && return 1
+    dump now
+    difference=$(changed "$1" now)
+    [ "$difference" -gt "$moved" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+dump instructions
 xdotool click 1
-# The playing field takes the place of the instructions picture.
-playing=
-for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
-  [ -s "$work/status" ] && break
-  shot "$window" wine-play "$DATA_DIR/images/instructions.png" "$limit" >/dev/null || { playing=1; break; }
-  sleep 0.5
-done
-[ -n "$playing" ] || fail "the second click did not start play"
-change=0
-for ((i = 0; i < PICTURE_LIMIT; i++)); do
-  sleep 1
-  change=$({ shot "$window" wine-moved "$SHOT_DIR/wine-play.png" 0 || true; } |
-    sed -n 's/^mean difference \([0-9.]*\).*/\1/p')
-  awk -v c="$change" -v m="$moved" 'BEGIN { exit !(c > m) }' && break
-done
-awk -v c="$change" -v m="$moved" 'BEGIN { exit !(c > m) }' ||
-  fail "the figures stand still in play (mean difference $change between frames)"
+wait_change instructions || fail "the second click did not start play"
+mv "$work/now.xwd" "$work/play.xwd"
+shot "$window" wine-play
+wait_change play || fail "the figures stand still in play ($difference bytes changed)"
+shot "$window" wine-moved
 
 # Play hides the cursor by one step of Windows' own counter, which freeglut
 # left one too high: hidden now, shown by "1", hidden again by "2".
@@ -119,4 +133,4 @@ status=$(wait_exit 30)
 # may be said.
 grep -v -e 'CreateDC failed' -e "bad '-display' parameter" "$work/stderr" >"$work/said" || true
 [ -s "$work/said" ] && fail "the game wrote on standard error: $(cat "$work/said")"
-echo "wine_test passed: play changed by $change per channel between frames, sound at RMS $heard"
+echo "wine_test passed: $difference bytes of the window changed in play, sound at RMS $heard"
