@@ -6,7 +6,6 @@
 # with status 0. scripts/test-windows sets the scene: ZIP, WINEPREFIX,
 # WINDOW_SHOT and SHOT_DIR.
 source "$(dirname "$0")/../e2e/lib.sh"
-source "$here/heard.sh"
 
 # The same round trip of a picture through a texture as on Linux.
 limit=4
@@ -14,6 +13,8 @@ limit=4
 # differs in none, and the swarm walking in from the edges changes far more
 # than this within a second or two.
 moved=3000
+# Three seconds of what SDL's disk driver writes: 16-bit stereo at 44100 Hz.
+readonly HEARD_BYTES=$((44100 * 4 * 3))
 # Wine starts slower than the game, the first time in a prefix most of all.
 readonly WINDOW_LIMIT=90
 readonly PICTURE_LIMIT=30
@@ -121,8 +122,17 @@ for step in "play hidden" "1 visible" "2 hidden"; do
   [ "$cursor" = "$wanted" ] || fail "after $key the cursor is $cursor, not $wanted"
 done
 
-wait_heard "$SDL_DISKAUDIOFILE" 3 || fail "the disk driver wrote no 3 s of sound"
-heard=$(level "$SDL_DISKAUDIOFILE" 3)
+written() {
+  stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0
+}
+for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+  [ "$(written)" -ge "$HEARD_BYTES" ] && break
+  sleep 0.5
+done
+[ "$(written)" -ge "$HEARD_BYTES" ] || fail "the disk driver wrote no 3 s of sound"
+# The RMS in steps of 1/32768 of full scale; about -50 dB is silence.
+heard=$(head -c "$HEARD_BYTES" "$SDL_DISKAUDIOFILE" | od -An -v -t d2 -w2 |
+  awk '{ s += $1 * $1; n++ } END { printf "%d\n", n ? sqrt(s / n) : 0 }')
 [ "$heard" -gt 100 ] || fail "the first 3 s are silent (RMS $heard)"
 
 xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
