@@ -1,6 +1,7 @@
 # The Windows build's libraries: the static ones windows/deps builds, under
 # the names the game links on Linux, plus the Windows libraries they call.
 # Everything is linked in, so the executable needs only Windows' own DLLs.
+
 # MinGW's zlib comes as a DLL import library too: name the static one.
 find_library(ZLIB_LIBRARY NAMES libz.a REQUIRED)
 add_link_options(-static)
