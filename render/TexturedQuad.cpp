@@ -3,8 +3,6 @@
 #include "render/PngLoader.h"
 
 #include <GL/gl.h>
-// Windows' own gl.h stops at OpenGL 1.1, where GL_CLAMP_TO_EDGE is missing.
-#include <GL/glext.h>
 
 // Without GL_CLAMP's border, linear filtering keeps a picture's edge colour
 // all the way to its edge instead of fading it into black.

@@ -14,8 +14,13 @@ find_package(PNG REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 
+# Windows' own gl.h stops at OpenGL 1.1. Linux's brings glext.h along, with
+# the later names the game uses (GL_CLAMP_TO_EDGE, ...), so here every game
+# source sees both as well.
 add_library(OpenGL::GL INTERFACE IMPORTED)
 target_link_libraries(OpenGL::GL INTERFACE opengl32)
+target_compile_options(OpenGL::GL INTERFACE
+  "SHELL:-include GL/gl.h" "SHELL:-include GL/glext.h")
 add_library(OpenGL::GLU INTERFACE IMPORTED)
 target_link_libraries(OpenGL::GLU INTERFACE glu32)
 add_library(GLUT::GLUT INTERFACE IMPORTED)
