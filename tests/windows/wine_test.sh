@@ -139,9 +139,10 @@ xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Es
 status=$(wait_exit 30)
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
 # freeglut names the display it finds in DISPLAY, which Wine passes on from
-# X (Windows has none), and warns that it is no Windows display; SDL may warn
-# that the test listens through its disk driver. Nothing else may be said.
-grep -v -e 'CreateDC failed' -e "bad '-display' parameter" -e 'SDL disk i/o audio driver' \
-  "$work/stderr" >"$work/said" || true
+# X (Windows has none), and warns that it is no Windows display; SDL may say
+# that the test listens through its disk driver, and to which file. Nothing
+# else may be said.
+grep -v -e 'CreateDC failed' -e "bad '-display' parameter" \
+  -e 'SDL disk i/o audio driver' -e 'Writing to file \[' "$work/stderr" >"$work/said" || true
 [ -s "$work/said" ] && fail "the game wrote on standard error: $(cat "$work/said")"
 echo "wine_test passed: $difference bytes of the window changed in play, sound at RMS $heard"
