@@ -2,7 +2,7 @@
 # folder anywhere it says where it looked on one line and ends with status 1
 # before it opens a window.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/title.sh"
+source "$(dirname "$0")/elsewhere.sh"
 
 # From the root folder, as a desktop menu starts it: the build tree's data.
 start_game /
@@ -17,9 +17,7 @@ wait_exit 10 >"$work/exit"
 # game by empty folders mounted over them in a mount namespace of its own, and
 # ZAVRELLE_DATA names a folder that holds no data. Without DISPLAY, GLUT would
 # say so if the game went as far as opening a window.
-unshare=(unshare --mount)
-[ "$(id -u)" = 0 ] || unshare=(unshare --user --map-root-user --mount)
-if ! "${unshare[@]}" true 2>/dev/null; then
+if ! namespace_works; then
   echo "SKIP: no mount namespace to hide the data folders in"
   exit 77
 fi
@@ -27,7 +25,7 @@ mkdir -p "$work/empty" "$work/not-data/docs"
 status=0
 (
   cd "$work/empty"
-  ZAVRELLE_DATA="$work/not-data" "${unshare[@]}" sh -c '
+  ZAVRELLE_DATA="$work/not-data" "${namespace[@]}" sh -c '
     mount -t tmpfs none "$1"
     [ ! -d "$2" ] || mount -t tmpfs none "$2"
     shift 2
