@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Hostile files for the end-to-end tests, made from the game's own, and the
+means to watch the game read them. Standard library only.
+
+    hostile.py make SOURCE OUT_DIR     writes OUT_DIR/CLASS for every class of
+                                       bad file that fits SOURCE's kind
+    hostile.py run PEAK_FILE CMD...    runs CMD, writes its peak resident and
+                                       virtual sizes in kB to PEAK_FILE, exits
+                                       as it did
+    hostile.py white OUT.png           a white picture of the window's size
+
+Every class keeps the source's name for what it is: the file replaces the
+asset it was made from.
+"""
+import os
+import resource
+import signal
+import struct
+import subprocess
+import sys
+import zlib
+
+WINDOW = (1024, 768)
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def note(length):
+    text = b"This is a note, not a game file.\n"
+    return (text * (length // len(text) + 1))[:length]
+
+
+def common(source):
+    """Classes every kind of file has: empty, cut short, replaced by text of
+    the same length, and one byte flipped in the middle (which breaks a
+    PNG's CRC, an MP3 frame or a font's outlines)."""
+    middle = len(source) // 2
+    return {
+        "empty": b"",
+        "truncated": source[: len(source) // 3],
+        "garbage": note(len(source)),
+        "damaged": source[:middle] + bytes([source[middle] ^ 0xFF]) + source[middle + 1 :],
+    }
+
+
+def png_classes(source):
+    classes = common(source)
+    # The file's own header, now declaring 16384 by 16384, with a good CRC.
+    assert source[12:16] == b"IHDR"
+    header = struct.pack(">II", 16384, 16384) + source[24:29]
+    classes["huge"] = source[:8] + chunk(b"IHDR", header) + source[33:]
+    # 110 bytes in all, one chunk of which declares 1.9 GB.
+    tiny = struct.pack(">IIBBBBB", 4, 4, 8, 2, 0, 0, 0)
+    start = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", tiny)
+    body = b"zavrelle\0\0" + bytes(range(256))
+    big = struct.pack(">I", 0x71C71C71) + b"tEXt" + body
+    classes["bigchunk"] = (start + big)[:110]
+    return classes
+
+
+def mp3_classes(source):
+    classes = common(source)
+    # An ID3v2 tag that declares the largest size it can, 256 MB, ahead of
+    # the real sound.
+    classes["huge"] = b"ID3\x04\x00\x00" + b"\x7f\x7f\x7f\x7f" + source
+    return classes
+
+
+def font_tables(source):
+    count = struct.unpack(">H", source[4:6])[0]
+    tables = {}
+    for i in range(count):
+        entry = 12 + 16 * i
+        tag, _, offset, length = struct.unpack(">4sIII", source[entry : entry + 16])
+        tables[tag] = (entry, offset, length)
+    return tables
+
+
+def bitmap_font():
+    """A BDF font of one-bit glyphs at the game's 128 pixels to the em: a
+    frame for every code, so any text shows as boxes."""
+    size, side = 128, 20
+    lines = ["STARTFONT 2.1", "FONT -zavrelle-boxes-bold-r-normal--128-960-96-96-p-80-iso10646-1",
+             "SIZE 96 96 96", "FONTBOUNDINGBOX %d %d 0 0" % (side, side),
+             "STARTPROPERTIES 4", "PIXEL_SIZE %d" % size, "FONT_ASCENT %d" % size,
+             "FONT_DESCENT 0", "DEFAULT_CHAR 0", "ENDPROPERTIES", "CHARS 128"]
+    edge = "FFFFF0"
+    inner = "800010"
+    for code in range(128):
+        lines += ["STARTCHAR c%d" % code, "ENCODING %d" % code, "SWIDTH 160 0",
+                  "DWIDTH %d 0" % (side + 4), "BBX %d %d 0 0" % (side, side), "BITMAP"]
+        lines += [edge] + [inner] * (side - 2) + [edge]
+        lines.append("ENDCHAR")
+    lines.append("ENDFONT")
+    return ("\n".join(lines) + "\n").encode()
+
+
+def font_classes(source):
+    classes = common(source)
+    tables = font_tables(source)
+    # The longest table declared 2 GB long.
+    entry, _, _ = max(tables.values(), key=lambda t: t[2])
+    huge = bytearray(source)
+    huge[entry + 12 : entry + 16] = struct.pack(">I", 0x7FFFFFF0)
+    classes["huge"] = bytes(huge)
+    # The header's em of 16 units makes every glyph 128 times its size.
+    _, head, _ = tables[b"head"]
+    enormous = bytearray(source)
+    enormous[head + 18 : head + 20] = struct.pack(">H", 16)
+    classes["enormous"] = bytes(enormous)
+    classes["bitmap"] = bitmap_font()
+    return classes
+
+
+def make(source_path, out_dir):
+    with open(source_path, "rb") as f:
+        source = f.read()
+    kind = os.path.splitext(source_path)[1].lower()
+    classes = {".png": png_classes, ".mp3": mp3_classes, ".ttf": font_classes}[kind](source)
+    os.makedirs(out_dir, exist_ok=True)
+    for name, data in classes.items():
+        with open(os.path.join(out_dir, name), "wb") as f:
+            f.write(data)
+    print(" ".join(sorted(classes)))
+
+
+def virtual_peak(pid):
+    """The child's peak virtual size in kB, which counts an allocation that
+    was never touched; nothing once it has ended."""
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("VmPeak:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+def run(peak_file, command):
+    child = subprocess.Popen(command)
+    # Whoever ends this wrapper ends the game.
+    for sig in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(sig, lambda number, frame: child.send_signal(number))
+    peak = 0
+    while True:
+        try:
+            status = child.wait(timeout=0.05)
+            break
+        except subprocess.TimeoutExpired:
+            peak = max(peak, virtual_peak(child.pid))
+    resident = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    with open(peak_file, "w") as f:
+        f.write("%d %d\n" % (resident, peak))
+    sys.exit(status if status >= 0 else 128 - status)
+
+
+def white(out_path):
+    width, height = WINDOW
+    raw = b"".join(b"\x00" + b"\xff" * (3 * width) for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    with open(out_path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+if __name__ == "__main__":
+    command, arguments = sys.argv[1], sys.argv[2:]
+    if command == "make":
+        make(*arguments)
+    elif command == "run":
+        run(arguments[0], arguments[1:])
+    elif command == "white":
+        white(*arguments)
+    else:
+        sys.exit("hostile.py: no command " + command)

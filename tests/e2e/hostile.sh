@@ -1,0 +1,96 @@
+# Shared by the hostile-file tests: the real game started in a folder of its
+# own data in which one asset is replaced by a bad file, watched for its exit
+# status, its standard error and its peak memory.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+hostile_py="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hostile.py"
+# What a bad file may cost beyond the whole game with its good one: a few MB
+# resident, and little address space (a huge untouched allocation shows
+# there alone).
+readonly RESIDENT_MARGIN_KB=8192
+readonly VIRTUAL_MARGIN_KB=65536
+readonly CLASSES="missing directory empty truncated garbage damaged huge"
+# Mean difference per channel, out of 255, between a screen and its picture.
+readonly SHOT_LIMIT=4
+
+# make_bad ASSET: writes every class of bad file for ASSET (a path in the data
+# folder) and prints the extra classes its kind has.
+make_bad() {
+  local made
+  made=$(python3 "$hostile_py" make "$DATA_DIR/$1" "$work/bad/$1")
+  local extra=" $made "
+  for class in $CLASSES; do extra=${extra/ $class / }; done
+  echo $extra
+}
+
+# data_with ASSET CLASS: a data folder of links to the game's files with
+# ASSET replaced by that class of bad file ("intact" replaces nothing); sets
+# RUN_DIR.
+data_with() {
+  RUN_DIR="$work/run/${1//\//-}-$2"
+  rm -rf "$RUN_DIR"
+  mkdir -p "$RUN_DIR"
+  cp -rs "$DATA_DIR/." "$RUN_DIR/"
+  case $2 in
+    intact) return 0 ;;
+    missing) rm "$RUN_DIR/$1" ;;
+    directory) rm "$RUN_DIR/$1" && mkdir "$RUN_DIR/$1" ;;
+    *) rm "$RUN_DIR/$1" && cp "$work/bad/$1/$2" "$RUN_DIR/$1" ;;
+  esac
+}
+
+# start_watched: starts the game in RUN_DIR through the memory watcher. With
+# one malloc arena the address space no longer depends on how many of the
+# GL driver's threads happened to allocate at once.
+start_watched() {
+  rm -f "$work/peak"
+  MALLOC_ARENA_MAX=1 GAME_BINARY=python3 start_game "$RUN_DIR" "$hostile_py" run "$work/peak" "$GAME_BINARY"
+}
+
+# finish WHAT STATUS: waits for the end and checks the exit status; a game
+# that is still running after a minute has hung.
+finish() {
+  local status
+  wait_exit 60 >"$work/exit"
+  status=$(cat "$work/exit")
+  [ "$status" = "$2" ] || fail "$1: the game ended with status $status, not $2"
+}
+
+# quit WHAT WINDOW: Escape, and status 0.
+quit() {
+  xdotool mousemove --window "$2" 500 400 windowfocus --sync "$2" key Escape
+  finish "$1" 0
+}
+
+# peak_of: "RESIDENT VIRTUAL" in kB of the run that ended last.
+peak_of() {
+  cat "$work/peak"
+}
+
+# within_bound WHAT BASELINE: the last run's peaks against the good game's.
+within_bound() {
+  local resident virtual base_resident base_virtual
+  read -r resident virtual <"$work/peak"
+  read -r base_resident base_virtual <<<"$2"
+  [ "$resident" -le $((base_resident + RESIDENT_MARGIN_KB)) ] ||
+    fail "$1: $resident kB resident, against $base_resident kB with the good file"
+  [ "$virtual" -le $((base_virtual + VIRTUAL_MARGIN_KB)) ] ||
+    fail "$1: $virtual kB of address space, against $base_virtual kB with the good file"
+  echo "$1: $resident kB resident, $virtual kB address space"
+}
+
+# silent_stderr WHAT
+silent_stderr() {
+  [ -s "$work/stderr" ] && fail "$1: the game wrote on standard error"
+  return 0
+}
+
+# wait_shot WINDOW NAME REFERENCE: waits for the window to show REFERENCE.
+wait_shot() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    shot "$1" "$2" "$3" "$SHOT_LIMIT" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  shot "$1" "$2" "$3" "$SHOT_LIMIT"
+}
