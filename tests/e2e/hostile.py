@@ -8,6 +8,8 @@ means to watch the game read them. Standard library only.
                                        virtual sizes in kB to PEAK_FILE, exits
                                        as it did
     hostile.py white OUT.png           a white picture of the window's size
+    hostile.py fixtures                writes the committed ones the loaders'
+                                       own tests read, in tests/fixtures/hostile
 
 Every class keeps the source's name for what it is: the file replaces the
 asset it was made from.
@@ -81,18 +83,18 @@ def font_tables(source):
 
 def bitmap_font():
     """A BDF font of one-bit glyphs at the game's 128 pixels to the em: a
-    frame for every code, so any text shows as boxes."""
+    frame 4 pixels thick for every code, so any text shows as boxes."""
     size, side = 128, 20
     lines = ["STARTFONT 2.1", "FONT -zavrelle-boxes-bold-r-normal--128-960-96-96-p-80-iso10646-1",
              "SIZE 96 96 96", "FONTBOUNDINGBOX %d %d 0 0" % (side, side),
              "STARTPROPERTIES 4", "PIXEL_SIZE %d" % size, "FONT_ASCENT %d" % size,
              "FONT_DESCENT 0", "DEFAULT_CHAR 0", "ENDPROPERTIES", "CHARS 128"]
     edge = "FFFFF0"
-    inner = "800010"
+    inner = "F000F0"
     for code in range(128):
         lines += ["STARTCHAR c%d" % code, "ENCODING %d" % code, "SWIDTH 160 0",
                   "DWIDTH %d 0" % (side + 4), "BBX %d %d 0 0" % (side, side), "BITMAP"]
-        lines += [edge] + [inner] * (side - 2) + [edge]
+        lines += [edge] * 4 + [inner] * (side - 8) + [edge] * 4
         lines.append("ENDCHAR")
     lines.append("ENDFONT")
     return ("\n".join(lines) + "\n").encode()
@@ -167,6 +169,22 @@ def white(out_path):
                 chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def fixtures():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "fixtures", "hostile")
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(here, "..", "fixtures", "png", "rgb.png"), "rb") as f:
+        pictures = png_classes(f.read())
+    # One row of grey, a pixel wider than any texture may be.
+    wide = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16385, 1, 8, 0, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(16386), 9)) + chunk(b"IEND", b""))
+    written = {"huge.png": pictures["huge"], "bigchunk.png": pictures["bigchunk"],
+               "wide.png": wide, "one_bit.bdf": bitmap_font()}
+    for name, data in written.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+
 if __name__ == "__main__":
     command, arguments = sys.argv[1], sys.argv[2:]
     if command == "make":
@@ -175,5 +193,7 @@ if __name__ == "__main__":
         run(arguments[0], arguments[1:])
     elif command == "white":
         white(*arguments)
+    elif command == "fixtures":
+        fixtures()
     else:
         sys.exit("hostile.py: no command " + command)
