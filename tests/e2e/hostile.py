@@ -8,6 +8,8 @@ means to watch the game read them. Standard library only.
                                        virtual sizes in kB to PEAK_FILE, exits
                                        as it did
     hostile.py white OUT.png           a white picture of the window's size
+    hostile.py level RAW SECONDS       the RMS of the first SECONDS of 16-bit
+                                       stereo at 44100 Hz, out of 32768
     hostile.py fixtures                writes the committed ones the loaders'
                                        own tests read, in tests/fixtures/hostile
 
@@ -169,6 +171,14 @@ def white(out_path):
                 chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def level(raw_path, seconds):
+    with open(raw_path, "rb") as f:
+        data = f.read(44100 * 4 * int(seconds))
+    count = len(data) // 2
+    samples = struct.unpack("<%dh" % count, data[: 2 * count])
+    print(int((sum(v * v for v in samples) / max(count, 1)) ** 0.5))
+
+
 def fixtures():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "fixtures", "hostile")
@@ -193,6 +203,8 @@ if __name__ == "__main__":
         run(arguments[0], arguments[1:])
     elif command == "white":
         white(*arguments)
+    elif command == "level":
+        level(*arguments)
     elif command == "fixtures":
         fixtures()
     else:

@@ -94,3 +94,37 @@ wait_shot() {
   done
   shot "$1" "$2" "$3" "$SHOT_LIMIT"
 }
+
+# into_play WHAT WINDOW NAME: from the title a click to the instructions and
+# one more into play, where the instructions give way to the field.
+into_play() {
+  xdotool mousemove --window "$2" 512 384 click 1
+  wait_shot "$2" "$3-instructions" "$DATA_DIR/images/instructions.png" ||
+    fail "$1: no instructions after a click"
+  xdotool click 1
+  local i
+  for ((i = 0; i < 100; i++)); do
+    shot "$2" "$3-play" "$DATA_DIR/images/instructions.png" "$SHOT_LIMIT" >/dev/null 2>&1 ||
+      return 0
+    sleep 0.2
+  done
+  fail "$1: the game does not start playing"
+}
+
+readonly SECONDS_HEARD=1
+# About -50 dB below full scale: anything quieter is silence.
+readonly QUIET=100
+
+# heard WHAT: the level of the first second that SDL's disk driver writes
+# into SDL_DISKAUDIOFILE.
+heard() {
+  local i
+  for ((i = 0; i < 300; i++)); do
+    [ -f "$SDL_DISKAUDIOFILE" ] &&
+      [ "$(stat -c %s "$SDL_DISKAUDIOFILE")" -ge $((44100 * 4 * SECONDS_HEARD)) ] && break
+    sleep 0.1
+  done
+  [ "$i" -lt 300 ] || fail "$1: the disk driver wrote no ${SECONDS_HEARD} s of sound"
+  python3 "$hostile_py" level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD"
+}
+

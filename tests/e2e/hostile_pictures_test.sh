@@ -33,18 +33,7 @@ sprite() {
   window=$(wait_window) || fail "$what: no window"
   wait_shot "$window" "hostile-blower-$1-title" "$DATA_DIR/images/titlescreen.png" ||
     fail "$what: the title picture is not on screen"
-  xdotool mousemove --window "$window" 512 384 click 1
-  wait_shot "$window" "hostile-blower-$1-instructions" "$DATA_DIR/images/instructions.png" ||
-    fail "$what: no instructions after a click"
-  xdotool click 1
-  # In play the instructions give way to the field and its figures.
-  local i
-  for ((i = 0; i < 100; i++)); do
-    shot "$window" "hostile-blower-$1-play" "$DATA_DIR/images/instructions.png" "$SHOT_LIMIT" \
-      >/dev/null 2>&1 || break
-    sleep 0.2
-  done
-  [ "$i" -lt 100 ] || fail "$what: the game does not start playing"
+  into_play "$what" "$window" "hostile-blower-$1"
   quit "$what" "$window"
   silent_stderr "$what"
   [ "$1" = intact ] && play_baseline=$(peak_of)
