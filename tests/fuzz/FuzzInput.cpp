@@ -10,7 +10,8 @@
 const std::string& fuzzInputFile(const char* suffix) {
     static std::string path = [suffix] {
         const char* folder = std::getenv("TMPDIR");
-        std::string name = std::string(folder != nullptr ? folder : "/tmp") + "/zavrelle-fuzz-XXXXXX";
+        std::string name =
+            std::string(folder != nullptr ? folder : "/tmp") + "/zavrelle-fuzz-XXXXXX";
         std::string withSuffix = name + suffix;
         int fd = mkstemps(withSuffix.data(), static_cast<int>(std::string(suffix).size()));
         if (fd < 0) {
