@@ -53,6 +53,24 @@ GlyphBitmap rasterise(unsigned char code) {
     return glyph;
 }
 
+// Level 0 of a glyph's texture, RGBA.
+struct GlyphTexture {
+    GLint width = 0;
+    GLint height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+GlyphTexture readGlyphTexture(unsigned name) {
+    GlyphTexture texture;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texture.width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texture.height);
+    texture.rgba.resize(4 * texture.width * texture.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.rgba.data());
+    return texture;
+}
+
 // A projection that makes eye coordinates window pixels, so that feedback
 // positions read directly in eye space.
 void eyeSpaceIsWindowSpace() {
@@ -105,18 +123,14 @@ TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
         while (sides[1] < glyph.rows) {
             sides[1] *= 2;
         }
-        GLint width = 0;
-        GLint height = 0;
-        glBindTexture(GL_TEXTURE_2D, font->textures[code]);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        GlyphTexture texture = readGlyphTexture(font->textures[code]);
+        GLint width = texture.width;
+        GLint height = texture.height;
+        const std::vector<unsigned char>& texels = texture.rgba;
         EXPECT_EQ(width, sides[0]) << "code " << int(code);
         EXPECT_EQ(height, sides[1]) << "code " << int(code);
 
         // Coverage in every channel, zero in the padding.
-        std::vector<unsigned char> texels(4 * width * height);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         int wrong = 0;
         for (int i = 0; i < height; ++i) {
             for (int j = 0; j < width; ++j) {
@@ -357,22 +371,15 @@ TEST(TextFont, AFontOfOneBitGlyphsIsDrawnFromThemWithinTheirBuffers) {
     TextFont font;
     font.init(FIXTURES_DIR "/hostile/one_bit.bdf", FONT_SIZE);
     for (int code : {0, int('A'), 127}) {
-        GLint width = 0;
-        GLint height = 0;
-        glBindTexture(GL_TEXTURE_2D, font.textures[code]);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-        ASSERT_EQ(width, 32) << "code " << code;
-        ASSERT_EQ(height, 32) << "code " << code;
-        std::vector<unsigned char> texels(4 * width * height);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        GlyphTexture texture = readGlyphTexture(font.textures[code]);
+        ASSERT_EQ(texture.width, 32) << "code " << code;
+        ASSERT_EQ(texture.height, 32) << "code " << code;
         int wrong = 0;
-        for (int i = 0; i < height; ++i) {
-            for (int j = 0; j < width; ++j) {
+        for (int i = 0; i < 32; ++i) {
+            for (int j = 0; j < 32; ++j) {
                 bool inside = i < 20 && j < 20;
                 bool frame = inside && (i < 4 || i >= 16 || j < 4 || j >= 16);
-                wrong += texels[4 * (i * width + j) + 3] != (frame ? 255 : 0);
+                wrong += texture.rgba[4 * (i * 32 + j) + 3] != (frame ? 255 : 0);
             }
         }
         EXPECT_EQ(wrong, 0) << "code " << code;

@@ -41,10 +41,13 @@ data_with() {
 
 # start_watched: starts the game in RUN_DIR through the memory watcher. With
 # one malloc arena the address space no longer depends on how many of the
-# GL driver's threads happened to allocate at once.
+# GL driver's threads happened to allocate at once; in a sanitizer build,
+# freed memory is given back at once rather than held in quarantine for as
+# long as the run happens to last.
 start_watched() {
   rm -f "$work/peak"
-  MALLOC_ARENA_MAX=1 GAME_BINARY=python3 start_game "$RUN_DIR" "$hostile_py" run "$work/peak" "$GAME_BINARY"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
+    MALLOC_ARENA_MAX=1 GAME_BINARY=python3 start_game "$RUN_DIR" "$hostile_py" run "$work/peak" "$GAME_BINARY"
 }
 
 # finish WHAT STATUS: waits for the end and checks the exit status; a game
@@ -128,3 +131,13 @@ heard() {
   python3 "$hostile_py" level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD"
 }
 
+
+# start_heard WHAT ASSET CLASS: the game with ASSET replaced by CLASS, heard
+# through SDL's disk driver; sets WINDOW and LEVEL, the music's first second.
+start_heard() {
+  data_with "$2" "$3"
+  export SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
+  start_watched
+  WINDOW=$(wait_window) || fail "$1: no window"
+  LEVEL=$(heard "$1")
+}

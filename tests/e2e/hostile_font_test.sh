@@ -20,7 +20,8 @@ Not enough memory for the font's glyphs"
 plays() {
   local window
   window=$(wait_window) || fail "$1: no window"
-  shot "$window" "hostile-font-${1// /-}"
+  wait_shot "$window" "hostile-font-${1// /-}" "$DATA_DIR/images/titlescreen.png" ||
+    fail "$1: the title picture is not on screen"
   quit "$1" "$window"
   silent_stderr "$1"
 }

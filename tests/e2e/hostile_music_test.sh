@@ -8,21 +8,17 @@ export SDL_AUDIODRIVER=disk
 # music CLASS EXPECTED: the music replaced; EXPECTED is loud or silent. The
 # intact one comes first and sets the memory bound.
 music() {
-  local what="music $1" window level
-  data_with audio/backgroundmusic.mp3 "$1"
-  export SDL_DISKAUDIOFILE="$work/heard-music-$1.raw"
-  start_watched
-  window=$(wait_window) || fail "$what: no window"
-  level=$(heard "$what")
+  local what="music $1"
+  start_heard "$what" audio/backgroundmusic.mp3 "$1"
   if [ "$2" = loud ]; then
-    [ "$level" -gt "$QUIET" ] || fail "$what: silent (RMS $level)"
+    [ "$LEVEL" -gt "$QUIET" ] || fail "$what: silent (RMS $LEVEL)"
   else
-    [ "$level" -le "$QUIET" ] || fail "$what: not silent (RMS $level)"
+    [ "$LEVEL" -le "$QUIET" ] || fail "$what: not silent (RMS $LEVEL)"
   fi
-  quit "$what" "$window"
+  quit "$what" "$WINDOW"
   silent_stderr "$what"
   [ "$1" = intact ] && music_baseline=$(peak_of)
-  within_bound "$what (RMS $level)" "$music_baseline"
+  within_bound "$what (RMS $LEVEL)" "$music_baseline"
 }
 
 make_bad audio/backgroundmusic.mp3 >/dev/null

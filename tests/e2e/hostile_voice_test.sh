@@ -8,15 +8,11 @@ export SDL_AUDIODRIVER=disk
 # voice CLASS: a voice replaced; the music is heard, and the game goes into
 # play.
 voice() {
-  local what="voice $1" window level
-  data_with audio/squibble.mp3 "$1"
-  export SDL_DISKAUDIOFILE="$work/heard-voice-$1.raw"
-  start_watched
-  window=$(wait_window) || fail "$what: no window"
-  level=$(heard "$what")
-  [ "$level" -gt "$QUIET" ] || fail "$what: the music is silent (RMS $level)"
-  into_play "$what" "$window" "hostile-voice-$1"
-  quit "$what" "$window"
+  local what="voice $1"
+  start_heard "$what" audio/squibble.mp3 "$1"
+  [ "$LEVEL" -gt "$QUIET" ] || fail "$what: the music is silent (RMS $LEVEL)"
+  into_play "$what" "$WINDOW" "hostile-voice-$1"
+  quit "$what" "$WINDOW"
   silent_stderr "$what"
   [ "$1" = intact ] && voice_baseline=$(peak_of)
   within_bound "$what" "$voice_baseline"

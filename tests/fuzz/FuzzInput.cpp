@@ -33,8 +33,11 @@ void writeFuzzInput(const std::string& path, const std::uint8_t* data, std::size
     std::fclose(file);
 }
 
-void openHiddenWindow() {
+// Both targets draw into a GLUT window on the fuzzer's X server, hidden
+// once it is mapped.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     openTestWindow();
     glutHideWindow();
     glutMainLoopEvent();
+    return 0;
 }

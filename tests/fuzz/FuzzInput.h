@@ -8,6 +8,3 @@
 // the fuzzer's own, made once in the temporary folder, and read back from it.
 const std::string& fuzzInputFile(const char* suffix);
 void writeFuzzInput(const std::string& path, const std::uint8_t* data, std::size_t size);
-
-// A GLUT window on the fuzzer's X server, hidden once it is mapped.
-void openHiddenWindow();

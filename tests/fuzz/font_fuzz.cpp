@@ -11,11 +11,6 @@ constexpr unsigned GAME_FONT_SIZE = 96;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    openHiddenWindow();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& path = fuzzInputFile(".ttf");
     writeFuzzInput(path, data, size);

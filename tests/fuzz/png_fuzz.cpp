@@ -6,11 +6,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    openHiddenWindow();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& path = fuzzInputFile(".png");
     writeFuzzInput(path, data, size);
