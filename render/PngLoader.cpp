@@ -93,7 +93,13 @@ bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 larg
     picture.channels = png_get_channels(png, info);
     std::size_t rowBytes = png_get_rowbytes(png, info);
     if (passes > 1) {
-        // Every pass revisits every row, so they all must exist at once.
+        // Every pass revisits every row, so all of them must exist before
+        // the first arrives: the whole picture, as expanded to 8-bit RGB,
+        // must be what the file could hold.
+        if (static_cast<double>(rowBytes) * picture.height >
+            static_cast<double>(fileBytes) * MAX_INFLATE_RATIO) {
+            return false;
+        }
         picture.pixels.resize(rowBytes * picture.height);
         picture.rows.resize(picture.height);
         for (png_uint_32 y = 0; y < picture.height; ++y) {

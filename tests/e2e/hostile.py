@@ -62,6 +62,16 @@ def png_classes(source):
     body = b"zavrelle\0\0" + bytes(range(256))
     big = struct.pack(">I", 0x71C71C71) + b"tEXt" + body
     classes["bigchunk"] = (start + big)[:110]
+    # Interlaced, one bit of grey a pixel, 2048 by 2048 and cut short: a
+    # file that could hold its packed rows, but as 8-bit RGB it would take
+    # 12 MB before its first row is known to exist.
+    header = struct.pack(">IIBBBBB", 2048, 2048, 1, 0, 0, 0, 1)
+    speckled = bytearray(2048 * 2048 // 8 + 2048 * 8)
+    for i in range(0, len(speckled), 53):
+        speckled[i] = (i * 7919) & 0xFF
+    rows = zlib.compress(bytes(speckled), 9)
+    classes["interlaced"] = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                             chunk(b"IDAT", rows))[: 33 + len(rows) // 2]
     return classes
 
 
