@@ -52,7 +52,8 @@ std::vector<unsigned char> glyphCoverage(FT_Library library, const FT_Bitmap& bi
     std::size_t width = bitmap.width;
     std::size_t rows = bitmap.rows;
     std::vector<unsigned char> coverage(width * rows);
-    if (coverage.empty()) {
+    // A bitmap font may give a glyph its sides and no pixels: it draws empty.
+    if (coverage.empty() || bitmap.buffer == nullptr) {
         return coverage;
     }
     if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.num_grays == 256 &&

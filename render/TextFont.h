@@ -26,7 +26,8 @@ class TextFont {
 void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const unsigned* textures);
 
 // The glyph's coverage, one byte a pixel from 0 to 255, top row first and
-// width bytes a row, whatever depth and row order the bitmap has. Throws
+// width bytes a row, whatever depth and row order the bitmap has (a bitmap
+// without pixels is empty). Throws
 // std::runtime_error when FreeType cannot convert it.
 std::vector<unsigned char> glyphCoverage(FT_Library library, const FT_Bitmap& bitmap);
 

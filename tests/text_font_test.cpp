@@ -385,3 +385,24 @@ TEST(TextFont, AFontOfOneBitGlyphsIsDrawnFromThemWithinTheirBuffers) {
         EXPECT_EQ(wrong, 0) << "code " << code;
     }
 }
+
+TEST(TextFont, AGlyphWithSidesButNoPixelsDrawsEmpty) {
+    openTestWindow();
+    // Found by the fuzzer: a one-bit font cut short in its twentieth glyph,
+    // so that FreeType gives some glyphs their sides and no pixels at all.
+    TextFont font;
+    font.init(FIXTURES_DIR "/hostile/no_pixels.bdf", FONT_SIZE);
+    ASSERT_NE(font.listBase, 0u);
+    int empty = 0;
+    for (int code = 0; code < TextFont::GLYPH_COUNT; ++code) {
+        GlyphTexture texture = readGlyphTexture(font.textures[code]);
+        bool blank = true;
+        for (std::size_t i = 3; i < texture.rgba.size(); i += 4) {
+            blank = blank && texture.rgba[i] == 0;
+        }
+        empty += blank;
+    }
+    // The glyphs before the cut keep their frames.
+    EXPECT_LT(empty, TextFont::GLYPH_COUNT);
+    EXPECT_GT(empty, 0);
+}
