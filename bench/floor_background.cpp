@@ -1,0 +1,74 @@
+// The least a program can do to draw what a play frame draws most of: the
+// background picture over the whole window, in the game's window and display
+// mode, with the game's texture filters, and nothing else. Runs in the data
+// folder, like the game.
+
+#include <GL/glut.h>
+#include <cstdio>
+#include <png.h>
+#include <vector>
+
+namespace {
+
+constexpr const char* BACKGROUND_FILE = "./images/background.png";
+
+void display() {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, 1);
+    glEnd();
+    glutSwapBuffers();
+}
+
+void idle() {
+    glutPostRedisplay();
+}
+
+bool loadBackground() {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, BACKGROUND_FILE)) {
+        return false;
+    }
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        return false;
+    }
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, static_cast<GLsizei>(image.width),
+                 static_cast<GLsizei>(image.height), 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(1024, 768);
+    glutCreateWindow("Floor");
+    glutPositionWindow(100, 100);
+    glutDisplayFunc(display);
+    glutIdleFunc(idle);
+    if (!loadBackground()) {
+        std::fprintf(stderr, "%s: cannot read %s\n", argv[0], BACKGROUND_FILE);
+        return 1;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glutMainLoop();
+    return 0;
+}
