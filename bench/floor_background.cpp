@@ -3,6 +3,7 @@
 // mode, with the game's texture filters, and nothing else. Runs in the data
 // folder, like the game.
 
+#include <GL/glu.h>
 #include <GL/glut.h>
 #include <cstdio>
 #include <png.h>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr const char* BACKGROUND_FILE = "./images/background.png";
+constexpr int TEXTURE_SIDE = 1024;
 
 void display() {
     glBegin(GL_QUADS);
@@ -41,6 +43,13 @@ bool loadBackground() {
     if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
         return false;
     }
+    // The game's texture is the picture stretched to powers of two.
+    std::vector<unsigned char> stretched(TEXTURE_SIDE * TEXTURE_SIDE * 3);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    gluScaleImage(GL_RGB, static_cast<GLint>(image.width), static_cast<GLint>(image.height),
+                  GL_UNSIGNED_BYTE, pixels.data(), TEXTURE_SIDE, TEXTURE_SIDE, GL_UNSIGNED_BYTE,
+                  stretched.data());
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -48,9 +57,8 @@ bool loadBackground() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, static_cast<GLsizei>(image.width),
-                 static_cast<GLsizei>(image.height), 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, TEXTURE_SIDE, TEXTURE_SIDE, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 stretched.data());
     return true;
 }
 

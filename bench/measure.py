@@ -91,7 +91,7 @@ def main():
     parser.add_argument("--play-seconds", type=int, default=10)
     args = parser.parse_args()
 
-    build = args.build_dir
+    build = os.path.abspath(args.build_dir)
     game = os.path.join(build, "zavrelle")
     floor_window = os.path.join(build, "bench", "floor_window")
     floor_background = os.path.join(build, "bench", "floor_background")

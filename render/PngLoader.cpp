@@ -1,13 +1,16 @@
 #include "render/PngLoader.h"
 
-#include <GL/glu.h>
+#include "render/ImageResample.h"
+
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -15,14 +18,6 @@ namespace {
 // Far beyond any picture of the game; a corrupt header claiming more is
 // refused before anything is allocated for it.
 constexpr png_uint_32 MAX_PNG_SIDE = 16384;
-
-struct Picture {
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
-    int channels = 0;
-    std::vector<unsigned char> pixels;
-    std::vector<png_bytep> rows;
-};
 
 void failSilently(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -32,7 +27,8 @@ void ignoreWarning(png_structp, png_const_charp) {}
 
 // Kept apart from the caller so that nothing with a destructor lives in the
 // frame that libpng may jump back into.
-bool readRows(png_structp png, png_infop info, std::FILE* file, Picture& picture) {
+bool readRows(png_structp png, png_infop info, std::FILE* file, Picture& picture,
+              std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -47,21 +43,23 @@ bool readRows(png_structp png, png_infop info, std::FILE* file, Picture& picture
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    picture.width = png_get_image_width(png, info);
-    picture.height = png_get_image_height(png, info);
+    picture.width = static_cast<int>(png_get_image_width(png, info));
+    picture.height = static_cast<int>(png_get_image_height(png, info));
     picture.channels = png_get_channels(png, info);
     std::size_t rowBytes = png_get_rowbytes(png, info);
     picture.pixels.resize(rowBytes * picture.height);
-    picture.rows.resize(picture.height);
-    for (png_uint_32 y = 0; y < picture.height; ++y) {
-        picture.rows[y] = picture.pixels.data() + y * rowBytes;
+    rows.resize(picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        rows[y] = picture.pixels.data() + y * rowBytes;
     }
-    png_read_image(png, picture.rows.data());
+    png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     return picture.channels == 3 || picture.channels == 4;
 }
 
-bool decode(const char* fileName, Picture& picture) {
+} // namespace
+
+bool decodePng(const char* fileName, Picture& picture) {
     std::FILE* file = std::fopen(fileName, "rb");
     if (file == nullptr) {
         return false;
@@ -70,9 +68,10 @@ bool decode(const char* fileName, Picture& picture) {
         png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
     png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
     bool read = false;
+    std::vector<png_bytep> rows;
     if (info != nullptr) {
         try {
-            read = readRows(png, info, file, picture);
+            read = readRows(png, info, file, picture, rows);
         } catch (const std::bad_alloc&) {
             read = false;
         }
@@ -81,6 +80,8 @@ bool decode(const char* fileName, Picture& picture) {
     std::fclose(file);
     return read;
 }
+
+namespace {
 
 void applyViewingGamma(Picture& picture) {
     const char* setting = std::getenv("VIEWING_GAMMA");
@@ -114,37 +115,30 @@ GLint nextPowerOfTwo(GLint side, GLint largest) {
 
 } // namespace
 
-GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter) {
-    Picture picture;
-    if (!decode(fileName, picture)) {
-        return 0;
-    }
+void fitToTexture(Picture& picture, GLint largest) {
     applyViewingGamma(picture);
-
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    GLint width = nextPowerOfTwo(static_cast<GLint>(picture.width), largest);
-    GLint height = nextPowerOfTwo(static_cast<GLint>(picture.height), largest);
-    GLenum format = picture.channels == 4 ? GL_RGBA : GL_RGB;
-
-    // Rows of the file are packed tight; the caller's pixel store is given back.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    std::vector<unsigned char> scaled;
-    const unsigned char* level0 = picture.pixels.data();
-    // gluBuild2DMipmaps would round each side to the nearest power of two
-    // (80 to 64), so the picture is scaled up to the next one first.
-    if (width != static_cast<GLint>(picture.width) ||
-        height != static_cast<GLint>(picture.height)) {
-        scaled.resize(static_cast<std::size_t>(width) * height * picture.channels);
-        gluScaleImage(format, picture.width, picture.height, GL_UNSIGNED_BYTE,
-                      picture.pixels.data(), width, height, GL_UNSIGNED_BYTE, scaled.data());
-        level0 = scaled.data();
+    // Scaled up to the next powers of two, so that texture coordinates 0 to 1
+    // still span the whole picture.
+    int width = nextPowerOfTwo(picture.width, largest);
+    int height = nextPowerOfTwo(picture.height, largest);
+    if (width != picture.width || height != picture.height) {
+        picture.pixels = resampleArea(picture.pixels, picture.width, picture.height,
+                                      picture.channels, width, height);
+        picture.width = width;
+        picture.height = height;
     }
+    picture.smaller.clear();
+    const std::vector<unsigned char>* level = &picture.pixels;
+    while (width > 1 || height > 1) {
+        picture.smaller.push_back(halvePicture(*level, width, height, picture.channels));
+        level = &picture.smaller.back();
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+}
 
+GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint magFilter) {
+    GLenum format = picture.channels == 4 ? GL_RGBA : GL_RGB;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -152,12 +146,61 @@ GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilte
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-    GLint built = gluBuild2DMipmaps(GL_TEXTURE_2D, picture.channels, width, height, format,
-                                    GL_UNSIGNED_BYTE, level0);
+    // Rows are packed tight; the caller's pixel store is given back.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    int width = picture.width;
+    int height = picture.height;
+    const unsigned char* pixels = picture.pixels.data();
+    for (std::size_t level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), picture.channels, width, height, 0,
+                     format, GL_UNSIGNED_BYTE, pixels);
+        if (level == picture.smaller.size()) {
+            break;
+        }
+        pixels = picture.smaller[level].data();
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
     glPopClientAttrib();
-    if (built != 0) {
-        glDeleteTextures(1, &texture);
+    return texture;
+}
+
+GLint largestTextureSide() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest;
+}
+
+GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter) {
+    Picture picture;
+    if (!decodePng(fileName, picture)) {
         return 0;
     }
-    return texture;
+    fitToTexture(picture, largestTextureSide());
+    return uploadPicture(picture, wrap, minFilter, magFilter);
+}
+
+std::vector<Picture> decodeTogether(const std::vector<const char*>& fileNames) {
+    GLint largest = largestTextureSide();
+    std::vector<Picture> pictures(fileNames.size());
+    std::vector<std::thread> readers;
+    for (std::size_t i = 0; i < fileNames.size(); ++i) {
+        readers.emplace_back([&, i] {
+            Picture& picture = pictures[i];
+            try {
+                if (decodePng(fileNames[i], picture)) {
+                    fitToTexture(picture, largest);
+                    return;
+                }
+            } catch (const std::bad_alloc&) {
+            }
+            picture = Picture();
+        });
+    }
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    return pictures;
 }

@@ -1,9 +1,11 @@
 #include "render/ScreenSet.h"
 
+#include "render/PngLoader.h"
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -23,12 +25,24 @@ ScreenSet* ScreenSet::instance() {
 }
 
 void ScreenSet::load() {
-    int texture = -1;
-    makeTexturedQuad(backgroundList, texture, BACKGROUND_FILE);
-    texture = -1;
-    makeTexturedQuad(titleList, texture, TITLE_FILE);
-    texture = -1;
-    makeTexturedQuad(instructionsList, texture, INSTRUCTIONS_FILE);
+    int* lists[] = {&backgroundList, &titleList, &instructionsList};
+    const char* files[] = {BACKGROUND_FILE, TITLE_FILE, INSTRUCTIONS_FILE};
+    // The pictures still wanted are read side by side; their textures and
+    // lists are made afterwards, here and in this order.
+    std::vector<const char*> wanted;
+    for (int i = 0; i < 3; ++i) {
+        if (*lists[i] < 0) {
+            wanted.push_back(files[i]);
+        }
+    }
+    std::vector<Picture> pictures = decodeTogether(wanted);
+    std::size_t next = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (*lists[i] < 0) {
+            int texture = pictureTexture(pictures[next++]);
+            makeTexturedQuad(*lists[i], texture, files[i]);
+        }
+    }
 }
 
 void ScreenSet::setRect(double newTop, double newRight, double newBottom, double newLeft) {
