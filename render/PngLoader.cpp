@@ -18,6 +18,8 @@ namespace {
 // Far beyond any picture of the game; a corrupt header claiming more is
 // refused before anything is allocated for it.
 constexpr png_uint_32 MAX_PNG_SIDE = 16384;
+// OpenGL's own value, given back once the chain is uploaded.
+constexpr GLint DEFAULT_MAX_LEVEL = 1000;
 
 void failSilently(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -142,10 +144,11 @@ GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint 
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    // Told the last level first, the driver makes room for the whole chain at
+    // once; otherwise it holds the smaller levels apart and copies the chain
+    // together at the first draw, twice the memory for a while.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    static_cast<GLint>(picture.smaller.size()));
     // Rows are packed tight; the caller's pixel store is given back.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -164,6 +167,13 @@ GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint 
         height = std::max(1, height / 2);
     }
     glPopClientAttrib();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DEFAULT_MAX_LEVEL);
+    // Set after the upload: a filter without mipmaps, set before, would make
+    // the driver keep room for level 0 alone.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     return texture;
 }
 
