@@ -7,12 +7,15 @@
 //                    FRAME_PROBE_FRAMES frames after a short warm-up (none,
 //                    and the process ends at the first frame, when it is 0)
 //   play_frames, play_ns, play_cpu_ns
-//                    every frame of FRAME_PROBE_PLAY_SECONDS seconds
+//                    every frame of FRAME_PROBE_PLAY_SECONDS seconds, or of
+//                    FRAME_PROBE_PLAY_FRAMES frames when that is set
 //   peak_rss_kb      the process's peak resident memory at the end
 // and ends the process. A program that registers a mouse callback (the game)
 // is clicked twice, past the title and the instructions, between the two
 // phases; a bare program simply goes on drawing the same frame.
 // CPU time counts every thread of the process, the GL driver's included.
+// Under callgrind (--instr-atstart=no) only the play frames are counted, and
+// their counts are dumped as the part "play".
 
 #include <GL/glut.h>
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <valgrind/callgrind.h>
 
 namespace {
 
@@ -100,6 +104,7 @@ void afterSwap() {
     static Phase phase;
     static const long titleFrames = setting("FRAME_PROBE_FRAMES", 200);
     static const long long playNs = setting("FRAME_PROBE_PLAY_SECONDS", 10) * 1000000000LL;
+    static const long playFrames = setting("FRAME_PROBE_PLAY_FRAMES", 0);
 
     ++swaps;
     if (swaps == 1) {
@@ -112,6 +117,10 @@ void afterSwap() {
     if (warmUp > 0) {
         --warmUp;
         if (warmUp == 0) {
+            if (stage == 2) {
+                CALLGRIND_START_INSTRUMENTATION;
+                CALLGRIND_ZERO_STATS;
+            }
             phase.begin();
         }
         return;
@@ -131,7 +140,9 @@ void afterSwap() {
         warmUp = WARM_UP_FRAMES;
         return;
     }
-    if (stage == 2 && nowNs() - phase.startNs >= playNs) {
+    bool done = playFrames > 0 ? phase.frames == playFrames : nowNs() - phase.startNs >= playNs;
+    if (stage == 2 && done) {
+        CALLGRIND_DUMP_STATS_AT("play");
         phase.report("play");
         finish();
     }
