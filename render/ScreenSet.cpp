@@ -17,6 +17,14 @@ void opaqueWhite() {
     glColor4f(1, 1, 1, 1);
 }
 
+// What every figure of the play scene is drawn with.
+void enablePlayState() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+}
+
 } // namespace
 
 ScreenSet* ScreenSet::instance() {
@@ -39,7 +47,12 @@ void ScreenSet::load() {
     std::size_t next = 0;
     for (int i = 0; i < 3; ++i) {
         if (*lists[i] < 0) {
-            int texture = pictureTexture(pictures[next++]);
+            Picture& picture = pictures[next++];
+            // Unread, it draws as a white quad: opaque too.
+            if (lists[i] == &backgroundList) {
+                backgroundOpaque = picture.channels != 4;
+            }
+            int texture = pictureTexture(picture);
             makeTexturedQuad(*lists[i], texture, files[i]);
         }
     }
@@ -65,12 +78,25 @@ void ScreenSet::place(int list) const {
 
 void ScreenSet::drawBackground() {
     glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
     opaqueWhite();
-    place(backgroundList);
+    if (backgroundOpaque) {
+        // Blending and the alpha test leave every pixel of an opaque picture
+        // as it is, and the depth test passes everything in the plane of the
+        // field, yet each costs the driver work per pixel of the whole
+        // window: the play state goes on once the picture is down.
+        GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_DEPTH_TEST);
+        place(backgroundList);
+        if (depthTest) {
+            glEnable(GL_DEPTH_TEST);
+        }
+        enablePlayState();
+    } else {
+        enablePlayState();
+        place(backgroundList);
+    }
     opaqueWhite();
 }
 
