@@ -13,8 +13,10 @@ Usage: measure.py BUILD_DIR DATA_DIR [--rounds N] [--play-seconds S]
 """
 
 import argparse
+import glob
 import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -22,6 +24,8 @@ import tempfile
 import time
 
 TITLE_FRAMES = 200
+# Play frames counted under callgrind.
+CALLGRIND_FRAMES = 20
 # The whole-process benchmarks of one frame of the world, by swarm size.
 WORLD_SIZES = (200, 2000, 20000)
 
@@ -60,6 +64,45 @@ def run(binary, data_dir, probe, frames, play_seconds):
     return values
 
 
+def instructions_per_frame(binary, data_dir, probe, frames):
+    """Instructions of the process's main thread per play frame, under callgrind.
+
+    The GL driver draws on the calling thread (LP_NUM_THREADS=0), so the
+    count holds the game's code and all of the driver's work for a frame; the
+    sound thread, which runs by the clock and not by the frame, is left out.
+    """
+    out = tempfile.mkdtemp(suffix=".callgrind")
+    env = dict(os.environ)
+    env.update(
+        LD_PRELOAD=probe,
+        LP_NUM_THREADS="0",
+        FRAME_PROBE_OUT=os.path.join(out, "probe"),
+        FRAME_PROBE_FRAMES="5",
+        FRAME_PROBE_PLAY_FRAMES=str(frames),
+        SDL_AUDIODRIVER=env.get("SDL_AUDIODRIVER", "dummy"),
+    )
+    process = subprocess.Popen(
+        ["valgrind", "--tool=callgrind", "--instr-atstart=no", "--separate-threads=yes",
+         f"--callgrind-out-file={out}/callgrind.%p", binary],
+        cwd=data_dir, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return process, out
+
+
+def read_instructions(process, out):
+    """Waits for a run of instructions_per_frame and returns its count."""
+    try:
+        process.wait(timeout=1800)
+        main_thread = glob.glob(os.path.join(out, "callgrind.*.1-01"))
+        with open(main_thread[0]) as dump:
+            total = next(int(line.split()[1]) for line in dump if line.startswith("summary:"))
+        with open(os.path.join(out, "probe")) as probe_out:
+            frames = next(int(line.split()[1]) for line in probe_out
+                          if line.startswith("play_frames"))
+        return total / frames
+    finally:
+        shutil.rmtree(out)
+
+
 def world_per_buggy(bench_binary, data_dir, rounds):
     """Nanoseconds of CPU per buggy in one frame of the world, by swarm size."""
     with tempfile.NamedTemporaryFile("r", suffix=".json") as out:
@@ -89,6 +132,7 @@ def main():
     parser.add_argument("data_dir")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--play-seconds", type=int, default=10)
+    parser.add_argument("--no-callgrind", action="store_true")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build_dir)
@@ -117,6 +161,13 @@ def main():
         return statistics.median(r[key] for r in runs)
 
     game_runs, floor_runs = long_runs["game"], long_runs["floor"]
+    # Slow but free of noise: counted once, game and floor side by side,
+    # after the timed rounds so as not to load them.
+    counting = {}
+    if not args.no_callgrind:
+        for name, binary in (("game", game), ("floor", floor_background)):
+            counting[name] = instructions_per_frame(binary, args.data_dir, probe, CALLGRIND_FRAMES)
+        instructions = {name: read_instructions(*run_) for name, run_ in counting.items()}
     per_buggy = world_per_buggy(os.path.join(build, "bench", "zavrelle_bench"),
                                 args.data_dir, args.rounds)
 
@@ -125,6 +176,9 @@ def main():
     figure("peak_memory", median(game_runs, "peak_mb"), "MB", median(floor_runs, "peak_mb"))
     figure("cpu_per_play_frame", median(game_runs, "play_cpu_ms"), "ms",
            median(floor_runs, "play_cpu_ms"))
+    if counting:
+        figure("instructions_per_play_frame", instructions["game"] / 1e6, "Minstr",
+               instructions["floor"] / 1e6)
     figure("play_frames_per_second", median(game_runs, "play_fps"), "fps",
            median(floor_runs, "play_fps"))
     figure("title_frames_per_second", median(game_runs, "title_fps"), "fps",

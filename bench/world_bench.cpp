@@ -1,3 +1,4 @@
+#include "support/Random.h"
 #include "tests/FreshWorld.h"
 #include "world/Desire.h"
 
