@@ -1,12 +1,35 @@
 #include "app/Callbacks.h"
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/FrameClock.h"
 #include "render/Camera.h"
+#include "world/WorldObjects.h"
 
 #include <GL/glut.h>
 #include <cstdio>
 #include <stdexcept>
 
 int main(int argc, char** argv) {
+    CommandLine options = CommandLine::parse(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "zavrelle: %s (see zavrelle --help)\n", options.error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::puts(CommandLine::version().c_str());
+        return 0;
+    }
+    if (!enterDataFolder()) {
+        return 1;
+    }
+    if (options.seeded) {
+        rebuildWorld(options.seed);
+    }
+
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);

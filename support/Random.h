@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// One process-wide pseudo-random source. The first call of any draw seeds it
-// from the wall clock; a draw yields 15 bits, reduced by plain remainders.
+// One process-wide pseudo-random source. Unless a state was set first, the
+// first call of any draw seeds it from the wall clock; a draw yields 15 bits,
+// reduced by plain remainders.
 
 // 0 to n - 1; 0 without a draw when n <= 0.
 int randomInt(int n);
@@ -14,6 +15,7 @@ double randomFloat(float a, float b);
 // From c - s up to just below c + s.
 double randomAround(float c, float s);
 
-// Tests replay a known sequence through these; the game never calls them.
+// Start the source from a known state, so that a game or a test can be
+// replayed; setting the state counts as the seeding.
 void setRandomState(std::uint32_t state);
 std::uint32_t randomState();

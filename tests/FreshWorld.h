@@ -1,24 +1,16 @@
 #pragma once
 
 #include "app/GameState.h"
-#include "support/Random.h"
 #include "world/WorldObjects.h"
 
 #include <cstdint>
-#include <new>
 
 // The game's global objects are built once per process; tests and benchmarks
 // that want a new game build them again in place, in the game's own order,
 // from a known state of the generator. The game's set-up then puts the
 // blower at the bottom centre, and play begins.
 inline void freshWorld(std::uint32_t seed) {
-    desireList.~DesireList();
-    buggySwarm.~BuggySwarm();
-    blower.~Blower();
-    setRandomState(seed);
-    new (&buggySwarm) BuggySwarm();
-    new (&desireList) DesireList();
-    new (&blower) Blower();
+    rebuildWorld(seed);
     blower.moveTo(0, 0);
     GameState = STATE_PLAYING;
 }

@@ -3,7 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 
 message="FT_New_Face failed (there is probably a problem with your font file)"
-mkdir -p "$work/nofont" "$work/badfont/fonts"
+# Each folder still holds game data, so the game starts in it.
+mkdir -p "$work/nofont/images" "$work/badfont/fonts"
 echo "This is a note, not a font." >"$work/badfont/fonts/PERPB.TTF"
 
 for dir in nofont badfont; do

@@ -1,0 +1,56 @@
+#include "app/DataFolder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+bool isDataFolder(const std::string& folder) {
+    std::error_code error;
+    for (const char* part : {"images", "audio", "fonts"}) {
+        if (fs::is_directory(fs::path(folder) / part, error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> dataFolderCandidates() {
+    std::vector<std::string> folders;
+    const char* named = std::getenv("ZAVRELLE_DATA");
+    if (named != nullptr && *named != '\0') {
+        folders.push_back(named);
+    }
+#ifdef ZAVRELLE_INSTALLED_DATA
+    folders.push_back(ZAVRELLE_INSTALLED_DATA);
+#endif
+#ifdef ZAVRELLE_SOURCE_DATA
+    folders.push_back(ZAVRELLE_SOURCE_DATA);
+#endif
+    return folders;
+}
+
+bool enterDataFolder() {
+    if (isDataFolder(".")) {
+        return true;
+    }
+    std::vector<std::string> folders = dataFolderCandidates();
+    std::string tried = "the working directory";
+    for (const std::string& folder : folders) {
+        std::error_code error;
+        if (isDataFolder(folder)) {
+            fs::current_path(folder, error);
+            if (!error) {
+                return true;
+            }
+        }
+        tried += ", " + folder;
+    }
+    std::fprintf(stderr,
+                 "zavrelle: no game data (images/, audio/, fonts/) in %s; start the game in its "
+                 "data folder or name that folder in ZAVRELLE_DATA\n",
+                 tried.c_str());
+    return false;
+}
