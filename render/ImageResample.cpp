@@ -1,15 +1,21 @@
 #include "render/ImageResample.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
 
+// Shares are whole 256ths: a weighted sum of 8-bit samples then fits in 16
+// bits, which the compiler can work through eight samples at a time.
+constexpr int WHOLE = 256;
+
 // The source pixels under one target pixel along one axis, with the share
-// of each; the shares add up to one.
+// of each; the shares add up to WHOLE.
 struct Cover {
     int first = 0;
-    std::vector<float> shares;
+    std::vector<std::uint16_t> shares;
 };
 
 std::vector<Cover> coversOf(int sourceLength, int targetLength) {
@@ -25,47 +31,21 @@ std::vector<Cover> coversOf(int sourceLength, int targetLength) {
         double end = std::min(centre + half, static_cast<double>(sourceLength));
         Cover& cover = covers[static_cast<std::size_t>(i)];
         cover.first = static_cast<int>(begin);
+        // Rounded as running totals, so that the shares add up exactly.
+        double covered = 0;
+        long given = 0;
         for (int s = cover.first; s < end; ++s) {
-            double overlap = std::min(end, s + 1.0) - std::max(begin, static_cast<double>(s));
-            cover.shares.push_back(static_cast<float>(overlap / (end - begin)));
+            covered += std::min(end, s + 1.0) - std::max(begin, static_cast<double>(s));
+            long total = std::lround(WHOLE * covered / (end - begin));
+            cover.shares.push_back(static_cast<std::uint16_t>(total - given));
+            given = total;
         }
     }
     return covers;
 }
 
-// The shares add up to one, so a sum never leaves 0 to 255 by more than
-// the rounding error of the floats.
-unsigned char rounded(float value) {
-    return static_cast<unsigned char>(std::min(value + 0.5f, 255.0f));
-}
-
-// Resamples along one axis: lines of length sourceLength, lineCount of them,
-// sample i of line l at offset l * lineStride + i * sampleStride (in pixels).
-void resampleAxis(const unsigned char* source, unsigned char* target, int channels,
-                  int sourceLength, int targetLength, int lineCount, int sourceLineStride,
-                  int targetLineStride, int sampleStride) {
-    std::vector<Cover> covers = coversOf(sourceLength, targetLength);
-    float sums[4];
-    for (int line = 0; line < lineCount; ++line) {
-        const unsigned char* from = source + static_cast<std::size_t>(line) * sourceLineStride;
-        unsigned char* to = target + static_cast<std::size_t>(line) * targetLineStride;
-        for (int i = 0; i < targetLength; ++i) {
-            const Cover& cover = covers[static_cast<std::size_t>(i)];
-            std::fill(sums, sums + channels, 0.0f);
-            for (std::size_t k = 0; k < cover.shares.size(); ++k) {
-                const unsigned char* pixel =
-                    from +
-                    static_cast<std::size_t>(cover.first + static_cast<int>(k)) * sampleStride;
-                for (int c = 0; c < channels; ++c) {
-                    sums[c] += cover.shares[k] * pixel[c];
-                }
-            }
-            unsigned char* out = to + static_cast<std::size_t>(i) * sampleStride;
-            for (int c = 0; c < channels; ++c) {
-                out[c] = rounded(sums[c]);
-            }
-        }
-    }
+unsigned char rounded(unsigned sum) {
+    return static_cast<unsigned char>((sum + WHOLE / 2) / WHOLE);
 }
 
 } // namespace
@@ -78,8 +58,22 @@ std::vector<unsigned char> resampleArea(const std::vector<unsigned char>& source
     std::vector<unsigned char> rows = source;
     if (targetWidth != width) {
         rows.assign(static_cast<std::size_t>(targetWidth) * height * channels, 0);
-        resampleAxis(source.data(), rows.data(), channels, width, targetWidth, height,
-                     width * channels, targetWidth * channels, channels);
+        std::vector<Cover> covers = coversOf(width, targetWidth);
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* from =
+                source.data() + static_cast<std::size_t>(y) * width * channels;
+            unsigned char* to = rows.data() + static_cast<std::size_t>(y) * targetWidth * channels;
+            for (int x = 0; x < targetWidth; ++x) {
+                const Cover& cover = covers[static_cast<std::size_t>(x)];
+                for (int c = 0; c < channels; ++c) {
+                    unsigned sum = 0;
+                    for (std::size_t k = 0; k < cover.shares.size(); ++k) {
+                        sum += cover.shares[k] * from[(cover.first + k) * channels + c];
+                    }
+                    to[static_cast<std::size_t>(x) * channels + c] = rounded(sum);
+                }
+            }
+        }
     }
     if (targetHeight == height) {
         return rows;
@@ -88,24 +82,22 @@ std::vector<unsigned char> resampleArea(const std::vector<unsigned char>& source
                                       channels);
     // Each column is a line whose samples lie a whole row apart; resampling
     // every column of a row together keeps the reads in order.
-    int rowBytes = targetWidth * channels;
+    std::size_t rowBytes = static_cast<std::size_t>(targetWidth) * channels;
     std::vector<Cover> covers = coversOf(height, targetHeight);
-    std::vector<float> sums(static_cast<std::size_t>(rowBytes));
-    for (int i = 0; i < targetHeight; ++i) {
-        const Cover& cover = covers[static_cast<std::size_t>(i)];
-        std::fill(sums.begin(), sums.end(), 0.0f);
+    std::vector<std::uint16_t> sums(rowBytes);
+    for (int y = 0; y < targetHeight; ++y) {
+        const Cover& cover = covers[static_cast<std::size_t>(y)];
+        std::fill(sums.begin(), sums.end(), 0);
         for (std::size_t k = 0; k < cover.shares.size(); ++k) {
-            const unsigned char* row =
-                rows.data() +
-                static_cast<std::size_t>(cover.first + static_cast<int>(k)) * rowBytes;
-            float share = cover.shares[k];
-            for (int b = 0; b < rowBytes; ++b) {
-                sums[static_cast<std::size_t>(b)] += share * row[b];
+            const unsigned char* row = rows.data() + (cover.first + k) * rowBytes;
+            std::uint16_t share = cover.shares[k];
+            for (std::size_t b = 0; b < rowBytes; ++b) {
+                sums[b] = static_cast<std::uint16_t>(sums[b] + share * row[b]);
             }
         }
-        unsigned char* out = target.data() + static_cast<std::size_t>(i) * rowBytes;
-        for (int b = 0; b < rowBytes; ++b) {
-            out[b] = rounded(sums[static_cast<std::size_t>(b)]);
+        unsigned char* out = target.data() + y * rowBytes;
+        for (std::size_t b = 0; b < rowBytes; ++b) {
+            out[b] = rounded(sums[b]);
         }
     }
     return target;
@@ -115,23 +107,24 @@ std::vector<unsigned char> halvePicture(const std::vector<unsigned char>& source
                                         int height, int channels) {
     int halfWidth = std::max(1, width / 2);
     int halfHeight = std::max(1, height / 2);
-    // A side of one stays one: the mean is then over two pixels, not four.
-    int stepX = width > 1 ? 1 : 0;
-    int stepY = height > 1 ? 1 : 0;
-    int count = (1 + stepX) * (1 + stepY);
-    std::vector<unsigned char> target(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
-    auto at = [&](int x, int y, int c) {
-        return source[(static_cast<std::size_t>(y) * width + x) * channels + c];
-    };
+    std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+    // A side of one stays one: its pixel is taken twice, which gives the
+    // mean of two.
+    std::size_t nextColumn = width > 1 ? channels : 0;
+    std::size_t nextRow = height > 1 ? rowBytes : 0;
+    std::size_t halfRowBytes = static_cast<std::size_t>(halfWidth) * channels;
+    std::vector<unsigned char> target(halfRowBytes * halfHeight);
     for (int y = 0; y < halfHeight; ++y) {
+        const unsigned char* top = source.data() + 2 * y * rowBytes;
+        const unsigned char* bottom = top + nextRow;
+        unsigned char* out = target.data() + y * halfRowBytes;
         for (int x = 0; x < halfWidth; ++x) {
+            const unsigned char* left = top + 2 * static_cast<std::size_t>(x) * channels;
+            const unsigned char* below = bottom + 2 * static_cast<std::size_t>(x) * channels;
             for (int c = 0; c < channels; ++c) {
-                int sum = at(2 * x, 2 * y, c);
-                sum += stepX ? at(2 * x + 1, 2 * y, c) : 0;
-                sum += stepY ? at(2 * x, 2 * y + 1, c) : 0;
-                sum += stepX && stepY ? at(2 * x + 1, 2 * y + 1, c) : 0;
-                target[(static_cast<std::size_t>(y) * halfWidth + x) * channels + c] =
-                    static_cast<unsigned char>((sum + count / 2) / count);
+                int sum = left[c] + left[c + nextColumn] + below[c] + below[c + nextColumn];
+                out[static_cast<std::size_t>(x) * channels + c] =
+                    static_cast<unsigned char>((sum + 2) / 4);
             }
         }
     }
