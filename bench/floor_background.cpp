@@ -3,6 +3,8 @@
 // mode, with the game's texture filters, and nothing else. Runs in the data
 // folder, like the game.
 
+#include "bench/FloorWindow.h"
+
 #include <GL/glu.h>
 #include <GL/glut.h>
 #include <cstdio>
@@ -65,11 +67,7 @@ bool loadBackground() {
 } // namespace
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(1024, 768);
-    glutCreateWindow("Floor");
-    glutPositionWindow(100, 100);
+    openFloorWindow(argc, argv);
     glutDisplayFunc(display);
     glutIdleFunc(idle);
     if (!loadBackground()) {

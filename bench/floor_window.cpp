@@ -1,6 +1,8 @@
 // The least a program can do to show what the game shows first: the same
 // window in the same display mode, cleared and swapped every frame.
 
+#include "bench/FloorWindow.h"
+
 #include <GL/glut.h>
 
 namespace {
@@ -17,11 +19,7 @@ void idle() {
 } // namespace
 
 int main(int argc, char** argv) {
-    glutInit(&argc, argv);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(1024, 768);
-    glutCreateWindow("Floor");
-    glutPositionWindow(100, 100);
+    openFloorWindow(argc, argv);
     glutDisplayFunc(display);
     glutIdleFunc(idle);
     glClearColor(1, 1, 1, 1);
