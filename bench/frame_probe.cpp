@@ -24,7 +24,16 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+// The instruction counts need valgrind's header; without it the probe still
+// times, and nothing is counted.
+#if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(part)
+#endif
 
 namespace {
 
