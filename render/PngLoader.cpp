@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -191,34 +189,4 @@ GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilte
     }
     fitToTexture(picture, largestTextureSide());
     return uploadPicture(picture, wrap, minFilter, magFilter);
-}
-
-std::vector<Picture> decodeTogether(const std::vector<const char*>& fileNames) {
-    GLint largest = largestTextureSide();
-    std::vector<Picture> pictures(fileNames.size());
-    auto read = [&](std::size_t i) {
-        Picture& picture = pictures[i];
-        try {
-            if (decodePng(fileNames[i], picture)) {
-                fitToTexture(picture, largest);
-                return;
-            }
-        } catch (const std::bad_alloc&) {
-        }
-        picture = Picture();
-    };
-    std::vector<std::thread> readers;
-    readers.reserve(fileNames.size());
-    for (std::size_t i = 0; i < fileNames.size(); ++i) {
-        // A machine out of threads still gets its pictures, one by one.
-        try {
-            readers.emplace_back(read, i);
-        } catch (const std::system_error&) {
-            read(i);
-        }
-    }
-    for (std::thread& reader : readers) {
-        reader.join();
-    }
-    return pictures;
 }

@@ -18,9 +18,9 @@
 // as stored, whatever gamma chunk the file carries.
 GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter);
 
-// The steps of pngBind, for callers that read the files on other threads:
-// decodePng and fitToTexture touch no OpenGL and may run on any thread,
-// uploadPicture needs the thread of the GL context.
+// The steps of pngBind, for callers that read the files on other threads
+// (PictureReads): decodePng and fitToTexture touch no OpenGL and may run on
+// any thread, uploadPicture needs the thread of the GL context.
 
 // 8-bit RGB or RGBA pixels, top row first, rows packed tight; after
 // fitToTexture also the smaller mipmap levels, largest first.
@@ -40,8 +40,3 @@ void fitToTexture(Picture& picture, GLint largest);
 GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint magFilter);
 // GL_MAX_TEXTURE_SIZE of the current context.
 GLint largestTextureSide();
-
-// decodePng and fitToTexture for every file at once, each on a thread of its
-// own; called on the GL thread, it returns when all are done. A file that
-// cannot be read gives a picture without channels.
-std::vector<Picture> decodeTogether(const std::vector<const char*>& fileNames);

@@ -1,10 +1,11 @@
 #include "render/ScreenSet.h"
 
-#include "render/PngLoader.h"
+#include "render/PictureReads.h"
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,23 +37,23 @@ void ScreenSet::load() {
     int* lists[] = {&backgroundList, &titleList, &instructionsList};
     const char* files[] = {BACKGROUND_FILE, TITLE_FILE, INSTRUCTIONS_FILE};
     // The pictures still wanted are read side by side; their textures and
-    // lists are made afterwards, here and in this order.
+    // lists are made here, in this order, each as soon as its file is read.
     std::vector<const char*> wanted;
     for (int i = 0; i < 3; ++i) {
         if (*lists[i] < 0) {
             wanted.push_back(files[i]);
         }
     }
-    std::vector<Picture> pictures = decodeTogether(wanted);
+    PictureReads reads(wanted);
     std::size_t next = 0;
     for (int i = 0; i < 3; ++i) {
         if (*lists[i] < 0) {
-            Picture& picture = pictures[next++];
+            Picture picture = reads.take(next++);
             // Unread, it draws as a white quad: opaque too.
             if (lists[i] == &backgroundList) {
                 backgroundOpaque = picture.channels != 4;
             }
-            int texture = pictureTexture(picture);
+            int texture = pictureTexture(std::move(picture));
             makeTexturedQuad(*lists[i], texture, files[i]);
         }
     }

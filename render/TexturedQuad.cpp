@@ -16,13 +16,11 @@ void makeTexturedQuad(int& list, int& texture, const char* fileName) {
     compileTexturedQuad(list, texture, fileName);
 }
 
-int pictureTexture(Picture& picture) {
+int pictureTexture(Picture picture) {
     if (picture.channels == 0) {
         return 0;
     }
-    GLuint texture = uploadPicture(picture, PICTURE_WRAP, GL_LINEAR, GL_LINEAR);
-    picture = Picture();
-    return static_cast<int>(texture);
+    return static_cast<int>(uploadPicture(picture, PICTURE_WRAP, GL_LINEAR, GL_LINEAR));
 }
 
 void compileTexturedQuad(int list, int& texture, const char* fileName) {

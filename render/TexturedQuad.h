@@ -16,7 +16,7 @@ void compileTexturedQuad(int list, int& texture, const char* fileName);
 
 struct Picture;
 
-// The texture of a picture decoded ahead of its list (see decodeTogether),
+// The texture of a picture decoded ahead of its list (see PictureReads),
 // with the wrap mode and filters of every picture of the game, or 0 for a
-// picture that could not be read. Frees the picture's pixels.
-int pictureTexture(Picture& picture);
+// picture that could not be read.
+int pictureTexture(Picture picture);

@@ -1,3 +1,4 @@
+#include "render/PictureReads.h"
 #include "render/PngLoader.h"
 #include "render/TexturedQuad.h"
 
@@ -7,8 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -226,7 +227,7 @@ TEST(PngLoader, ViewingGammaRaisesEveryColourSampleToItsPower) {
     unsetenv("VIEWING_GAMMA");
 }
 
-TEST(PngLoader, PicturesReadSideBySideKeepTheirOrderAndBadFilesComeBackEmpty) {
+TEST(PictureReads, EachPictureIsItsOwnFilesFittedAndBadFilesComeBackEmpty) {
     openTestWindow();
     struct Case {
         const char* file;
@@ -244,8 +245,12 @@ TEST(PngLoader, PicturesReadSideBySideKeepTheirOrderAndBadFilesComeBackEmpty) {
     for (const std::string& path : paths) {
         files.push_back(path.c_str());
     }
-    std::vector<Picture> pictures = decodeTogether(files);
-    ASSERT_EQ(pictures.size(), std::size(cases));
+    PictureReads reads(files);
+    // Taken in another order than read: each is still its own file's.
+    std::vector<Picture> pictures(std::size(cases));
+    for (std::size_t i = pictures.size(); i-- > 0;) {
+        pictures[i] = reads.take(i);
+    }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Case& c = cases[i];
         EXPECT_EQ(pictures[i].channels, c.channels) << c.file;
