@@ -24,10 +24,17 @@ import tempfile
 import time
 
 TITLE_FRAMES = 200
+# Every run of the game plays the same game, so that the counts compare.
+GAME_ARGUMENTS = ["--seed", "1"]
 # Play frames counted under callgrind.
 CALLGRIND_FRAMES = 20
 # The whole-process benchmarks of one frame of the world, by swarm size.
 WORLD_SIZES = (200, 2000, 20000)
+
+
+def command(binary):
+    """The command line of a program: the game with its fixed seed."""
+    return [binary] + (GAME_ARGUMENTS if os.path.basename(binary) == "zavrelle" else [])
 
 
 def run(binary, data_dir, probe, frames, play_seconds):
@@ -43,7 +50,7 @@ def run(binary, data_dir, probe, frames, play_seconds):
         )
         start = time.monotonic_ns()
         done = subprocess.run(
-            [binary], cwd=data_dir, env=env, stdout=subprocess.DEVNULL,
+            command(binary), cwd=data_dir, env=env, stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE, timeout=120 + play_seconds)
         if done.returncode != 0:
             sys.exit(f"{binary} ended with status {done.returncode}: "
@@ -83,7 +90,7 @@ def instructions_per_frame(binary, data_dir, probe, frames):
     )
     process = subprocess.Popen(
         ["valgrind", "--tool=callgrind", "--instr-atstart=no", "--separate-threads=yes",
-         f"--callgrind-out-file={out}/callgrind.%p", binary],
+         f"--callgrind-out-file={out}/callgrind.%p"] + command(binary),
         cwd=data_dir, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return process, out
 
