@@ -65,7 +65,7 @@ void DecodeScreenPicture(benchmark::State& state) {
     std::string path = writeScreenPicture();
     for (auto _ : state) {
         Picture picture;
-        if (!decodePng(path.c_str(), picture)) {
+        if (!decodePng(path.c_str(), 16384, picture)) {
             state.SkipWithError("the picture did not decode");
             break;
         }
@@ -77,7 +77,7 @@ BENCHMARK(DecodeScreenPicture)->Unit(benchmark::kMillisecond);
 void FitScreenPictureToTexture(benchmark::State& state) {
     std::string path = writeScreenPicture();
     Picture decoded;
-    decodePng(path.c_str(), decoded);
+    decodePng(path.c_str(), 16384, decoded);
     std::remove(path.c_str());
     for (auto _ : state) {
         Picture picture = decoded;
@@ -91,7 +91,7 @@ void UploadScreenPicture(benchmark::State& state) {
     openTestWindow();
     std::string path = writeScreenPicture();
     Picture picture;
-    decodePng(path.c_str(), picture);
+    decodePng(path.c_str(), 16384, picture);
     std::remove(path.c_str());
     fitToTexture(picture, largestTextureSide());
     for (auto _ : state) {

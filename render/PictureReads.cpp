@@ -35,7 +35,7 @@ Picture PictureReads::take(std::size_t i) {
 void PictureReads::read(std::size_t i) {
     Picture& picture = pictures[i];
     try {
-        if (decodePng(files[i], picture)) {
+        if (decodePng(files[i], largest, picture)) {
             fitToTexture(picture, largest);
             return;
         }

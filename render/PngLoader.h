@@ -32,8 +32,9 @@ struct Picture {
     std::vector<std::vector<unsigned char>> smaller;
 };
 
-// False for a file that is missing, unreadable or not a whole PNG.
-bool decodePng(const char* fileName, Picture& picture);
+// False for a file that is missing, unreadable or not a whole PNG, or whose
+// sides exceed largest (GL_MAX_TEXTURE_SIZE, asked on the GL thread).
+bool decodePng(const char* fileName, GLint largest, Picture& picture);
 // Applies VIEWING_GAMMA, scales to powers of two no larger than largest and
 // builds the mipmap chain down to one pixel.
 void fitToTexture(Picture& picture, GLint largest);
