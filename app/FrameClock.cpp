@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "render/Camera.h"
+#include "render/PictureReads.h"
 #include "render/ScreenSet.h"
 #include "render/SpriteSet.h"
 #include "render/StatusDisplay.h"
@@ -59,12 +60,15 @@ void FrameClock::init() {
     glEnable(GL_DEPTH_TEST);
     glClearColor(1, 1, 1, 1);
 
+    // The sprites' files are read while the screens are made and the sound
+    // starts; their textures still come after the screens'.
+    PictureReads spriteReads(SpriteSet::files());
     ScreenSet::instance()->load();
     ScreenSet::instance()->setRect(75, 50, 0, -50);
     SoundBank::instance()->init();
     SoundBank::instance()->playMusic(MUSIC_FILE);
     GameState = STATE_TITLE;
-    spriteSet = new (std::nothrow) SpriteSet();
+    spriteSet = new (std::nothrow) SpriteSet(spriteReads);
     blower.moveTo(0, 0);
     TextFont::instance()->init(FONT_FILE, FONT_SIZE);
     initialised = true;

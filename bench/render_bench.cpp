@@ -59,6 +59,48 @@ void LoadScreenPicture(benchmark::State& state) {
 }
 BENCHMARK(LoadScreenPicture)->Unit(benchmark::kMillisecond);
 
+// The three steps of a load on their own: which of them may leave the GL
+// thread, and what each costs.
+void DecodeScreenPicture(benchmark::State& state) {
+    std::string path = writeScreenPicture();
+    for (auto _ : state) {
+        Picture picture;
+        if (!decodePng(path.c_str(), 16384, picture)) {
+            state.SkipWithError("the picture did not decode");
+            break;
+        }
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(DecodeScreenPicture)->Unit(benchmark::kMillisecond);
+
+void FitScreenPictureToTexture(benchmark::State& state) {
+    std::string path = writeScreenPicture();
+    Picture decoded;
+    decodePng(path.c_str(), 16384, decoded);
+    std::remove(path.c_str());
+    for (auto _ : state) {
+        Picture picture = decoded;
+        fitToTexture(picture, 16384);
+        benchmark::DoNotOptimize(picture.pixels.data());
+    }
+}
+BENCHMARK(FitScreenPictureToTexture)->Unit(benchmark::kMillisecond);
+
+void UploadScreenPicture(benchmark::State& state) {
+    openTestWindow();
+    std::string path = writeScreenPicture();
+    Picture picture;
+    decodePng(path.c_str(), 16384, picture);
+    std::remove(path.c_str());
+    fitToTexture(picture, largestTextureSide());
+    for (auto _ : state) {
+        GLuint texture = uploadPicture(picture, GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR);
+        glDeleteTextures(1, &texture);
+    }
+}
+BENCHMARK(UploadScreenPicture)->Unit(benchmark::kMillisecond);
+
 void BuildFont(benchmark::State& state) {
     openTestWindow();
     for (auto _ : state) {

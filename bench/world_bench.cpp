@@ -1,4 +1,6 @@
+#include "support/Random.h"
 #include "tests/FreshWorld.h"
+#include "world/Desire.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,24 @@ constexpr float FRAME_TIME = 1.0f / 60;
 void gameUnderWay() {
     freshWorld(7);
     for (int i = 0; i < 5 * 60; ++i) {
+        stepWorld(FRAME_TIME);
+    }
+}
+
+// The game's world with its swarm grown to count buggies, each seeking one
+// of the desires, a second into play.
+void largerGameUnderWay(int count) {
+    freshWorld(7);
+    // Nothing carries anything yet, so the pool may still move.
+    std::vector<Buggy>& pool = buggySwarm.buggies;
+    pool.reserve(static_cast<std::size_t>(count));
+    int desires = static_cast<int>(buggySwarm.desires.size());
+    while (static_cast<int>(pool.size()) < count) {
+        pool.emplace_back();
+        pool.back().respawnAtEdge();
+        pool.back().setDesire(buggySwarm.desires[randomInt(desires)]);
+    }
+    for (int i = 0; i < 60; ++i) {
         stepWorld(FRAME_TIME);
     }
 }
@@ -29,6 +49,22 @@ void OneFrameOfTheWorld(benchmark::State& state) {
     state.counters["buggies"] = BuggySwarm::BUGGY_COUNT;
 }
 BENCHMARK(OneFrameOfTheWorld);
+
+// Whether a frame of the world grows with the swarm in proportion.
+void OneFrameOfALargerWorld(benchmark::State& state) {
+    int count = static_cast<int>(state.range(0));
+    largerGameUnderWay(count);
+    for (auto _ : state) {
+        stepWorld(FRAME_TIME);
+        if (GameState != STATE_PLAYING) {
+            state.PauseTiming();
+            largerGameUnderWay(count);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["buggies"] = count;
+}
+BENCHMARK(OneFrameOfALargerWorld)->Arg(200)->Arg(2000)->Arg(20000);
 
 void TheAirConeAlone(benchmark::State& state) {
     gameUnderWay();

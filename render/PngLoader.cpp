@@ -1,8 +1,10 @@
 #include "render/PngLoader.h"
 
-#include <GL/glu.h>
+#include "render/ImageResample.h"
+
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
@@ -21,14 +23,8 @@ constexpr png_alloc_size_t MAX_CHUNK_BYTES = 1 << 20;
 // Deflate encodes at most 258 bytes in 2 bits, so a file cannot unpack to
 // more than this many times its own size.
 constexpr std::size_t MAX_INFLATE_RATIO = 1032;
-
-struct Picture {
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
-    int channels = 0;
-    std::vector<unsigned char> pixels;
-    std::vector<png_bytep> rows;
-};
+// OpenGL's own value, given back once the chain is uploaded.
+constexpr GLint DEFAULT_MAX_LEVEL = 1000;
 
 void failSilently(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -69,7 +65,7 @@ long sizeOf(std::FILE* file) {
 // Kept apart from the caller so that nothing with a destructor lives in the
 // frame that libpng may jump back into.
 bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 largestSide,
-              Picture& picture) {
+              Picture& picture, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
@@ -88,29 +84,31 @@ bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 larg
     int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
-    picture.width = png_get_image_width(png, info);
-    picture.height = png_get_image_height(png, info);
+    // The limits above keep both sides far below what an int holds.
+    png_uint_32 height = png_get_image_height(png, info);
+    picture.width = static_cast<int>(png_get_image_width(png, info));
+    picture.height = static_cast<int>(height);
     picture.channels = png_get_channels(png, info);
     std::size_t rowBytes = png_get_rowbytes(png, info);
     if (passes > 1) {
         // Every pass revisits every row, so all of them must exist before
         // the first arrives: the whole picture, as expanded to 8-bit RGB,
         // must be what the file could hold.
-        if (static_cast<double>(rowBytes) * picture.height >
+        if (static_cast<double>(rowBytes) * height >
             static_cast<double>(fileBytes) * MAX_INFLATE_RATIO) {
             return false;
         }
-        picture.pixels.resize(rowBytes * picture.height);
-        picture.rows.resize(picture.height);
-        for (png_uint_32 y = 0; y < picture.height; ++y) {
-            picture.rows[y] = picture.pixels.data() + y * rowBytes;
+        picture.pixels.resize(rowBytes * height);
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            rows[y] = picture.pixels.data() + y * rowBytes;
         }
-        png_read_image(png, picture.rows.data());
+        png_read_image(png, rows.data());
     } else {
         // Room is taken row by row as the rows arrive, so a file cut short
         // costs what it holds, not what its header promised.
-        picture.pixels.reserve(rowBytes * picture.height);
-        for (png_uint_32 y = 0; y < picture.height; ++y) {
+        picture.pixels.reserve(rowBytes * height);
+        for (png_uint_32 y = 0; y < height; ++y) {
             picture.pixels.resize(picture.pixels.size() + rowBytes);
             png_read_row(png, picture.pixels.data() + y * rowBytes, nullptr);
         }
@@ -119,7 +117,12 @@ bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 larg
     return picture.channels == 3 || picture.channels == 4;
 }
 
-bool decode(const char* fileName, png_uint_32 largestSide, Picture& picture) {
+} // namespace
+
+bool decodePng(const char* fileName, GLint largest, Picture& picture) {
+    if (largest <= 0) {
+        return false;
+    }
     std::FILE* file = std::fopen(fileName, "rb");
     if (file == nullptr) {
         return false;
@@ -128,9 +131,10 @@ bool decode(const char* fileName, png_uint_32 largestSide, Picture& picture) {
         png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failSilently, ignoreWarning);
     png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
     bool read = false;
+    std::vector<png_bytep> rows;
     if (info != nullptr) {
         try {
-            read = readRows(png, info, file, largestSide, picture);
+            read = readRows(png, info, file, static_cast<png_uint_32>(largest), picture, rows);
         } catch (const std::bad_alloc&) {
             read = false;
         }
@@ -139,6 +143,8 @@ bool decode(const char* fileName, png_uint_32 largestSide, Picture& picture) {
     std::fclose(file);
     return read;
 }
+
+namespace {
 
 void applyViewingGamma(Picture& picture) {
     const char* setting = std::getenv("VIEWING_GAMMA");
@@ -172,50 +178,78 @@ GLint nextPowerOfTwo(GLint side, GLint largest) {
 
 } // namespace
 
-GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter) {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    Picture picture;
-    if (largest <= 0 || !decode(fileName, static_cast<png_uint_32>(largest), picture)) {
-        return 0;
-    }
+void fitToTexture(Picture& picture, GLint largest) {
     applyViewingGamma(picture);
-
-    GLint width = nextPowerOfTwo(static_cast<GLint>(picture.width), largest);
-    GLint height = nextPowerOfTwo(static_cast<GLint>(picture.height), largest);
-    GLenum format = picture.channels == 4 ? GL_RGBA : GL_RGB;
-
-    // Rows of the file are packed tight; the caller's pixel store is given back.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    std::vector<unsigned char> scaled;
-    const unsigned char* level0 = picture.pixels.data();
-    // gluBuild2DMipmaps would round each side to the nearest power of two
-    // (80 to 64), so the picture is scaled up to the next one first.
-    if (width != static_cast<GLint>(picture.width) ||
-        height != static_cast<GLint>(picture.height)) {
-        scaled.resize(static_cast<std::size_t>(width) * height * picture.channels);
-        gluScaleImage(format, picture.width, picture.height, GL_UNSIGNED_BYTE,
-                      picture.pixels.data(), width, height, GL_UNSIGNED_BYTE, scaled.data());
-        level0 = scaled.data();
+    // Scaled up to the next powers of two, so that texture coordinates 0 to 1
+    // still span the whole picture.
+    int width = nextPowerOfTwo(picture.width, largest);
+    int height = nextPowerOfTwo(picture.height, largest);
+    if (width != picture.width || height != picture.height) {
+        picture.pixels = resampleArea(picture.pixels, picture.width, picture.height,
+                                      picture.channels, width, height);
+        picture.width = width;
+        picture.height = height;
     }
+    picture.smaller.clear();
+    const std::vector<unsigned char>* level = &picture.pixels;
+    while (width > 1 || height > 1) {
+        picture.smaller.push_back(halvePicture(*level, width, height, picture.channels));
+        level = &picture.smaller.back();
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+}
 
+GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint magFilter) {
+    GLenum format = picture.channels == 4 ? GL_RGBA : GL_RGB;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // Told the last level first, the driver makes room for the whole chain at
+    // once; otherwise it holds the smaller levels apart and copies the chain
+    // together at the first draw, twice the memory for a while.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                    static_cast<GLint>(picture.smaller.size()));
+    // Rows are packed tight; the caller's pixel store is given back.
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    int width = picture.width;
+    int height = picture.height;
+    const unsigned char* pixels = picture.pixels.data();
+    for (std::size_t level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), picture.channels, width, height, 0,
+                     format, GL_UNSIGNED_BYTE, pixels);
+        if (level == picture.smaller.size()) {
+            break;
+        }
+        pixels = picture.smaller[level].data();
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+    glPopClientAttrib();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, DEFAULT_MAX_LEVEL);
+    // Set after the upload: a filter without mipmaps, set before, would make
+    // the driver keep room for level 0 alone.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
-    GLint built = gluBuild2DMipmaps(GL_TEXTURE_2D, picture.channels, width, height, format,
-                                    GL_UNSIGNED_BYTE, level0);
-    glPopClientAttrib();
-    if (built != 0) {
-        glDeleteTextures(1, &texture);
+    return texture;
+}
+
+GLint largestTextureSide() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest;
+}
+
+GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter) {
+    GLint largest = largestTextureSide();
+    Picture picture;
+    if (!decodePng(fileName, largest, picture)) {
         return 0;
     }
-    return texture;
+    fitToTexture(picture, largest);
+    return uploadPicture(picture, wrap, minFilter, magFilter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <GL/gl.h>
+#include <vector>
 
 // Our stand-in for glpng's pngBind, in the one mode the game uses it: the
 // whole mipmap chain is built and the file's own alpha channel is kept (RGBA
@@ -16,3 +17,27 @@
 // (alpha excepted) becomes 255 * (v / 255)^g; otherwise the samples are used
 // as stored, whatever gamma chunk the file carries.
 GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter);
+
+// The steps of pngBind, for callers that read the files on other threads
+// (PictureReads): decodePng and fitToTexture touch no OpenGL and may run on
+// any thread, uploadPicture needs the thread of the GL context.
+
+// 8-bit RGB or RGBA pixels, top row first, rows packed tight; after
+// fitToTexture also the smaller mipmap levels, largest first.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::vector<unsigned char> pixels;
+    std::vector<std::vector<unsigned char>> smaller;
+};
+
+// False for a file that is missing, unreadable or not a whole PNG, or whose
+// sides exceed largest (GL_MAX_TEXTURE_SIZE, asked on the GL thread).
+bool decodePng(const char* fileName, GLint largest, Picture& picture);
+// Applies VIEWING_GAMMA, scales to powers of two no larger than largest and
+// builds the mipmap chain down to one pixel.
+void fitToTexture(Picture& picture, GLint largest);
+GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint magFilter);
+// GL_MAX_TEXTURE_SIZE of the current context.
+GLint largestTextureSide();

@@ -1,9 +1,12 @@
 #include "render/ScreenSet.h"
 
+#include "render/PictureReads.h"
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,14 @@ void opaqueWhite() {
     glColor4f(1, 1, 1, 1);
 }
 
+// What every figure of the play scene is drawn with.
+void enablePlayState() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+}
+
 } // namespace
 
 ScreenSet* ScreenSet::instance() {
@@ -23,12 +34,29 @@ ScreenSet* ScreenSet::instance() {
 }
 
 void ScreenSet::load() {
-    int texture = -1;
-    makeTexturedQuad(backgroundList, texture, BACKGROUND_FILE);
-    texture = -1;
-    makeTexturedQuad(titleList, texture, TITLE_FILE);
-    texture = -1;
-    makeTexturedQuad(instructionsList, texture, INSTRUCTIONS_FILE);
+    int* lists[] = {&backgroundList, &titleList, &instructionsList};
+    const char* files[] = {BACKGROUND_FILE, TITLE_FILE, INSTRUCTIONS_FILE};
+    // The pictures still wanted are read side by side; their textures and
+    // lists are made here, in this order, each as soon as its file is read.
+    std::vector<const char*> wanted;
+    for (int i = 0; i < 3; ++i) {
+        if (*lists[i] < 0) {
+            wanted.push_back(files[i]);
+        }
+    }
+    PictureReads reads(wanted);
+    std::size_t next = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (*lists[i] < 0) {
+            Picture picture = reads.take(next++);
+            // Unread, it draws as a white quad: opaque too.
+            if (lists[i] == &backgroundList) {
+                backgroundOpaque = picture.channels != 4;
+            }
+            int texture = pictureTexture(std::move(picture));
+            makeTexturedQuad(*lists[i], texture, files[i]);
+        }
+    }
 }
 
 void ScreenSet::setRect(double newTop, double newRight, double newBottom, double newLeft) {
@@ -51,12 +79,25 @@ void ScreenSet::place(int list) const {
 
 void ScreenSet::drawBackground() {
     glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
     opaqueWhite();
-    place(backgroundList);
+    if (backgroundOpaque) {
+        // Blending and the alpha test leave every pixel of an opaque picture
+        // as it is, and the depth test passes everything in the plane of the
+        // field, yet each costs the driver work per pixel of the whole
+        // window: the play state goes on once the picture is down.
+        GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glDisable(GL_ALPHA_TEST);
+        glDisable(GL_DEPTH_TEST);
+        place(backgroundList);
+        if (depthTest) {
+            glEnable(GL_DEPTH_TEST);
+        }
+        enablePlayState();
+    } else {
+        enablePlayState();
+        place(backgroundList);
+    }
     opaqueWhite();
 }
 

@@ -20,6 +20,8 @@ class ScreenSet {
     int backgroundList = -1;
     int titleList = -1;
     int instructionsList = -1;
+    // The background has no alpha channel, so nothing behind it can show.
+    bool backgroundOpaque = false;
 
   private:
     // Stretches a unit-quad list over the rectangle.

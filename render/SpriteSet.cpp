@@ -1,5 +1,6 @@
 #include "render/SpriteSet.h"
 
+#include "render/PictureReads.h"
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>
@@ -8,19 +9,33 @@ SpriteSet* spriteSet = nullptr;
 
 namespace {
 
-constexpr const char* DESIRE1_FILE = "./images/desire1.png";
-constexpr const char* DESIRE2_FILE = "./images/desire2.png";
-constexpr const char* BUGGY_FILES[] = {"./images/wbuggy0.png", "./images/wbuggy1.png",
-                                       "./images/wbuggy2.png"};
-constexpr const char* BLOWER_FILE = "./images/blower.png";
+// The fields' files, in the order of the fields.
+enum File { DESIRE1, DESIRE2, BUGGY0, BUGGY1, BUGGY2, BLOWER };
 
 } // namespace
 
+std::vector<const char*> SpriteSet::files() {
+    return {"./images/desire1.png", "./images/desire2.png", "./images/wbuggy0.png",
+            "./images/wbuggy1.png", "./images/wbuggy2.png", "./images/blower.png"};
+}
+
 SpriteSet::SpriteSet() {
-    int texture = -1;
-    makeTexturedQuad(desire1, texture, DESIRE1_FILE);
-    texture = -1;
-    makeTexturedQuad(desire2, texture, DESIRE2_FILE);
+    PictureReads reads(files());
+    build(reads);
+}
+
+SpriteSet::SpriteSet(PictureReads& reads) {
+    build(reads);
+}
+
+// The textures and lists are made here, on the GL thread, in the order of
+// the fields, whichever file was read first.
+void SpriteSet::build(PictureReads& reads) {
+    const std::vector<const char*> names = files();
+    int texture = pictureTexture(reads.take(DESIRE1));
+    makeTexturedQuad(desire1, texture, names[DESIRE1]);
+    texture = pictureTexture(reads.take(DESIRE2));
+    makeTexturedQuad(desire2, texture, names[DESIRE2]);
 
     // The walk cycle steps from frame to frame by adding one to the list
     // name, so the three frames are reserved together.
@@ -29,10 +44,10 @@ SpriteSet::SpriteSet() {
     buggy2 = buggy0 + 2;
     const int frames[] = {buggy0, buggy1, buggy2};
     for (int i = 0; i < 3; ++i) {
-        texture = -1;
-        compileTexturedQuad(frames[i], texture, BUGGY_FILES[i]);
+        texture = pictureTexture(reads.take(BUGGY0 + i));
+        compileTexturedQuad(frames[i], texture, names[BUGGY0 + i]);
     }
 
-    texture = -1;
-    makeTexturedQuad(blower, texture, BLOWER_FILE);
+    texture = pictureTexture(reads.take(BLOWER));
+    makeTexturedQuad(blower, texture, names[BLOWER]);
 }

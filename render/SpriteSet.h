@@ -1,10 +1,21 @@
 #pragma once
 
+#include <vector>
+
+class PictureReads;
+
 // The display lists of the game's figures. Each draws a unit textured quad
 // centred on the origin; the caller places it with the modelview matrix.
 class SpriteSet {
   public:
+    // The six pictures' files, in the order of the fields below.
+    static std::vector<const char*> files();
+
+    // Reads the files itself, side by side.
     SpriteSet();
+    // From reads of files() that the caller started earlier, so that they
+    // could go on while it did other work.
+    explicit SpriteSet(PictureReads& reads);
 
     int desire1 = -1;
     int desire2 = -1;
@@ -13,6 +24,9 @@ class SpriteSet {
     int buggy1 = -1;
     int buggy2 = -1;
     int blower = -1;
+
+  private:
+    void build(PictureReads& reads);
 };
 
 // Null until the game's set-up has built the sprites.

@@ -16,6 +16,13 @@ void makeTexturedQuad(int& list, int& texture, const char* fileName) {
     compileTexturedQuad(list, texture, fileName);
 }
 
+int pictureTexture(Picture picture) {
+    if (picture.channels == 0) {
+        return 0;
+    }
+    return static_cast<int>(uploadPicture(picture, PICTURE_WRAP, GL_LINEAR, GL_LINEAR));
+}
+
 void compileTexturedQuad(int list, int& texture, const char* fileName) {
     if (texture < 0) {
         texture = static_cast<int>(pngBind(fileName, PICTURE_WRAP, GL_LINEAR, GL_LINEAR));

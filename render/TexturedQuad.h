@@ -13,3 +13,10 @@ void makeTexturedQuad(int& list, int& texture, const char* fileName);
 // The same into a list name that the caller has reserved already, for lists
 // whose names must follow one another.
 void compileTexturedQuad(int list, int& texture, const char* fileName);
+
+struct Picture;
+
+// The texture of a picture decoded ahead of its list (see PictureReads),
+// with the wrap mode and filters of every picture of the game, or 0 for a
+// picture that could not be read.
+int pictureTexture(Picture picture);

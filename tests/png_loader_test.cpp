@@ -1,3 +1,4 @@
+#include "render/PictureReads.h"
 #include "render/PngLoader.h"
 #include "render/TexturedQuad.h"
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -228,4 +230,52 @@ TEST(PngLoader, ViewingGammaRaisesEveryColourSampleToItsPower) {
             c.setting == nullptr ? "unset" : c.setting);
     }
     unsetenv("VIEWING_GAMMA");
+}
+
+TEST(PictureReads, EachPictureIsItsOwnFilesFittedAndBadFilesComeBackEmpty) {
+    openTestWindow();
+    struct Case {
+        const char* file;
+        int channels;
+        int side;
+    };
+    const Case cases[] = {{"rgb.png", 3, 4},    {"truncated.png", 0, 0},
+                          {"rgba.png", 4, 4},   {"no_such_picture.png", 0, 0},
+                          {"npot.png", 3, 128}, {"text.png", 0, 0}};
+    std::vector<std::string> paths;
+    for (const Case& c : cases) {
+        paths.push_back(fixture(c.file));
+    }
+    std::vector<const char*> files;
+    for (const std::string& path : paths) {
+        files.push_back(path.c_str());
+    }
+    PictureReads reads(files);
+    // Taken in another order than read: each is still its own file's.
+    std::vector<Picture> pictures(std::size(cases));
+    for (std::size_t i = pictures.size(); i-- > 0;) {
+        pictures[i] = reads.take(i);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(pictures[i].channels, c.channels) << c.file;
+        EXPECT_EQ(pictures[i].width, c.side) << c.file;
+        if (c.channels == 0) {
+            EXPECT_TRUE(pictures[i].pixels.empty()) << c.file;
+            continue;
+        }
+        // Fitted like pngBind's: powers of two, the chain down to one pixel.
+        std::size_t expectedLevels = 0;
+        for (int side = c.side; side > 1; side /= 2) {
+            ++expectedLevels;
+        }
+        EXPECT_EQ(pictures[i].smaller.size(), expectedLevels) << c.file;
+        EXPECT_EQ(pictures[i].smaller.back().size(), static_cast<std::size_t>(c.channels))
+            << c.file;
+    }
+    // The first picture is the file's own pixels, as pngBind would upload them.
+    const unsigned char* first = pictures[0].pixels.data();
+    EXPECT_EQ(first[0], colour(0, 0).r);
+    EXPECT_EQ(first[1], colour(0, 0).g);
+    EXPECT_EQ(first[2], colour(0, 0).b);
 }

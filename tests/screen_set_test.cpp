@@ -6,8 +6,10 @@
 
 #include <GL/gl.h>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -149,6 +151,64 @@ TEST(ScreenSet, TheBackgroundLeavesThePlayStateOnAndItsClearPixelsUndrawn) {
     EXPECT_EQ(buggy.r, 20);
     EXPECT_EQ(buggy.g, 20);
     EXPECT_EQ(buggy.b, 250);
+}
+
+TEST(ScreenSet, AnOpaqueBackgroundAndTheFiguresOnItLookAsUnderThePlayState) {
+    openTestWindow();
+    // The game's own background has no alpha channel.
+    ScreenSet* screens = ScreenSet::instance();
+    screens->load();
+    screens->setRect(75, 50, 0, -50);
+    SpriteSet sprites;
+    EXPECT_TRUE(screens->backgroundOpaque);
+
+    // A background and a buggy on it, drawn over a previous frame of another
+    // colour that left the depth of the field's plane in its middle.
+    auto frame = [&](const std::function<void()>& drawBackground) {
+        clearTo(0, 1, 0);
+        glDisable(GL_TEXTURE_2D);
+        glPushMatrix();
+        glTranslatef(0, 37.5f, 0);
+        glScalef(50, 50, 1);
+        glCallList(sprites.blower);
+        glPopMatrix();
+        drawBackground();
+        glColor4f(0, 0, 0, 1);
+        glPushMatrix();
+        glTranslatef(0, 37.5f, 0);
+        glScalef(20, 20, 1);
+        glCallList(sprites.buggy0);
+        glPopMatrix();
+        glColor4f(1, 1, 1, 1);
+        return readWindow();
+    };
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_DEPTH_TEST);
+    std::vector<unsigned char> drawn = frame([&] { screens->drawBackground(); });
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+
+    std::vector<unsigned char> expected = frame([&] {
+        glEnable(GL_TEXTURE_2D);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GREATER, 0);
+        glColor4f(1, 1, 1, 1);
+        glPushMatrix();
+        glTranslatef(0, 37.5f, 0);
+        glScalef(100, 75, 1);
+        glCallList(static_cast<GLuint>(screens->backgroundList));
+        glPopMatrix();
+    });
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_TRUE(drawn == expected);
+    // The buggy is there at all: black at the centre of the window.
+    Pixel centre = readPixel(512, 384);
+    EXPECT_LT(centre.r + centre.g + centre.b, 60);
 }
 
 TEST(ScreenSet, TitleLeavesBlendingAndTheAlphaTestAsItFindsThem) {

@@ -6,8 +6,6 @@
 find_library(ZLIB_LIBRARY NAMES libz.a REQUIRED)
 add_link_options(-static)
 
-# Threads::Threads, as on Linux, for the game's std::thread.
-find_package(Threads REQUIRED)
 find_package(FreeGLUT CONFIG REQUIRED)
 find_package(freetype CONFIG REQUIRED)
 find_package(PNG REQUIRED)

@@ -23,15 +23,32 @@ def ours(path):
     return not path.startswith(NOT_OURS) and "/mesa_shader_cache" not in path
 
 
-def main(trace):
+def calls(lines):
+    """Each system call of the trace as (pid, name, arguments and result),
+    a call that other threads interrupted put together again."""
     call = re.compile(r"^(\d+)\s+(\w+)\((.*)")
-    first_pid, children, faults = None, set(), []
-    with open(trace) as f:
-        for line in f:
-            m = call.match(line)
-            if not m:
-                continue
+    resumed = re.compile(r"^(\d+)\s+<\.\.\. (\w+) resumed>(.*)")
+    unfinished = {}
+    for line in lines:
+        m = call.match(line)
+        if m:
             pid, name, rest = m.groups()
+            if rest.endswith("<unfinished ...>"):
+                unfinished[(pid, name)] = rest[: -len("<unfinished ...>")]
+                continue
+            yield pid, name, rest
+            continue
+        m = resumed.match(line)
+        if m:
+            pid, name, rest = m.groups()
+            yield pid, name, unfinished.pop((pid, name), "") + rest
+
+
+def main(trace):
+    first_pid, children, faults, replaced = None, set(), [], []
+    with open(trace) as f:
+        for pid, name, rest in calls(line.rstrip("\n") for line in f):
+            line = f"{pid} {name}({rest}"
             first_pid = first_pid or pid
             if name in ("clone", "clone3", "fork", "vfork") and "CLONE_THREAD" not in rest:
                 child = re.search(r"= (\d+)\s*$", rest)
@@ -45,10 +62,12 @@ def main(trace):
                     faults.append("a file opened to write: " + line.strip())
             elif name in CHANGES and any(ours(p) for p in paths):
                 faults.append("a file changed: " + line.strip())
-            elif name in ("dup2", "dup3") and pid not in children:
+            elif name in ("dup2", "dup3"):
                 target = re.match(r"\s*\d+,\s*(\d+)", rest)
                 if target and target.group(1) == "2":
-                    faults.append("standard error replaced: " + line.strip())
+                    replaced.append((pid, line))
+    # A child may run before the trace shows the call that made it.
+    faults += ["standard error replaced: " + line for pid, line in replaced if pid not in children]
     for fault in faults:
         print(fault)
     if first_pid is None:
