@@ -5,7 +5,32 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+namespace {
+
+// The unpacked zip keeps the executable beside its data, wherever the
+// player starts it from.
+void addExecutableFolder(std::vector<std::string>& folders) {
+    wchar_t path[MAX_PATH];
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length == MAX_PATH) {
+        return;
+    }
+    try {
+        folders.push_back(fs::path(path).parent_path().string());
+    } catch (const std::exception&) {
+        // A folder name outside the code page: the other candidates remain.
+    }
+}
+
+} // namespace
+#endif
 
 bool isDataFolder(const std::string& folder) {
     std::error_code error;
@@ -19,11 +44,15 @@ bool isDataFolder(const std::string& folder) {
 
 std::vector<std::string> dataFolderCandidates() {
     std::vector<std::string> folders;
+#ifdef _WIN32
+    addExecutableFolder(folders);
+#endif
     const char* named = std::getenv("ZAVRELLE_DATA");
     if (named != nullptr && *named != '\0') {
         folders.push_back(named);
     }
-#ifdef ZAVRELLE_INSTALLED_DATA
+// A Windows game lives where it was unpacked, not in an installed tree.
+#if defined(ZAVRELLE_INSTALLED_DATA) && !defined(_WIN32)
     folders.push_back(ZAVRELLE_INSTALLED_DATA);
 #endif
 #ifdef ZAVRELLE_SOURCE_DATA

@@ -11,8 +11,9 @@
 bool isDataFolder(const std::string& folder);
 
 // Where the game looks, in order, when the working directory is no data
-// folder: the folder named by ZAVRELLE_DATA (when set), the installed data,
-// then the data of the source tree the game was built from.
+// folder: on Windows the executable's own folder, then the folder named by
+// ZAVRELLE_DATA (when set), elsewhere the installed data, then the data of
+// the source tree the game was built from.
 std::vector<std::string> dataFolderCandidates();
 
 // Leaves the working directory alone when it is a data folder, else moves to

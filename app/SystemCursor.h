@@ -1,10 +1,10 @@
 #pragma once
 
-// Stands in for the Windows cursor calls the game was designed around. The
-// cursor keeps a display counter: each show adds one, each hide takes one
-// away, and the cursor is visible while the counter is zero or more. Without
-// a window both calls change only the counter, so the game's logic can run
-// headless.
+// The Windows cursor calls the game was designed around: on Windows the
+// real ShowCursor, elsewhere a stand-in over GLUT's cursor. The cursor keeps
+// a display counter: each show adds one, each hide takes one away, and the
+// cursor is visible while the counter is zero or more. Without a window both
+// calls change only the counter, so the game's logic can run headless.
 
 // Returns the counter after the change.
 int showCursor(bool show);

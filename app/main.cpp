@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
         rebuildWorld(options.seed);
     }
 
+    // On Windows, freeglut's header turns these two calls into
+    // __glutInitWithExit and __glutCreateWindowWithExit, which hand GLUT this
+    // program's exit: when GLUT ends the game, the static destructors run.
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);

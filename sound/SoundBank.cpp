@@ -1,5 +1,7 @@
 #include "sound/SoundBank.h"
 
+// The game's main is its own, not SDL's: SDL is told so before it starts.
+#define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstdio>
@@ -61,6 +63,8 @@ SoundBank* SoundBank::instance() {
 }
 
 void SoundBank::init() {
+    // SDL did not start the program, so it must be told that all is ready.
+    SDL_SetMainReady();
     // GLUT owns the program's events: SDL must not swallow Ctrl-C and kill,
     // since nothing here would ever read them back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

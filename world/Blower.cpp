@@ -16,7 +16,7 @@ namespace {
 // tangent is 3/5, about 31 degrees.
 constexpr double CONE_ACROSS = 3;
 constexpr double CONE_ALONG = 5;
-constexpr float SIZE = 10;
+constexpr float DRAWN_SIZE = 10;
 constexpr float FULL_TURN = 360;
 
 // A turn starts with the pointer lifted this far, so that it points away
@@ -63,7 +63,7 @@ void Blower::draw() const {
     glTranslatef(x, y, 0);
     glRotatef(angle, 0, 0, 1);
     glPushMatrix();
-    glScalef(SIZE, SIZE, 0);
+    glScalef(DRAWN_SIZE, DRAWN_SIZE, 0);
     glCallList(spriteSet->blower);
     glPopMatrix();
     glPopMatrix();

@@ -16,7 +16,7 @@ constexpr float SHIVER_JITTER = 0.2f;
 constexpr float CALM_TIME = 1;
 constexpr float WALK_SPEED = 10;
 constexpr float WALK_JITTER = 5;
-constexpr float SIZE = 1.5f;
+constexpr float DRAWN_SIZE = 1.5f;
 
 // A flying buggy beyond these has been blown off the field.
 constexpr float FLIGHT_LEFT = -55;
@@ -195,7 +195,7 @@ void Buggy::draw() const {
     glTranslatef(drawnX(), drawnY(), 0);
     // A carrier's heading points at its desire; it faces away from it.
     glRotatef(carrying ? heading + 180 : heading, 0, 0, 1);
-    glScalef(SIZE, SIZE, 1);
+    glScalef(DRAWN_SIZE, DRAWN_SIZE, 1);
     glCallList(spriteSet->buggy0 + frame);
     glPopMatrix();
     glColor4f(1, 1, 1, 1);

@@ -1,0 +1,148 @@
+# The Windows zip, unpacked and played under Wine on a private X server:
+# started from another folder, the game finds its data beside the exe, opens
+# its 1024 by 768 window "Zavrelle" on the title picture, clicks lead through
+# the instructions into play, where the figures move and the cursor hides
+# ("1" and "2" show and hide it again), the music sounds, and Escape ends it
+# with status 0. scripts/test-windows sets the scene: ZIP, WINEPREFIX,
+# WINDOW_SHOT and SHOT_DIR.
+source "$(dirname "$0")/../e2e/lib.sh"
+
+# The same round trip of a picture through a texture as on Linux.
+limit=4
+# Bytes that differ between two raw frames of the window: a still picture
+# differs in none, and the swarm walking in from the edges changes far more
+# than this within a second or two.
+moved=3000
+# Three seconds of what SDL's disk driver writes: 16-bit stereo at 44100 Hz.
+readonly HEARD_BYTES=$((44100 * 4 * 3))
+# Wine starts slower than the game, the first time in a prefix most of all.
+readonly WINDOW_LIMIT=90
+readonly PICTURE_LIMIT=30
+
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine=/usr/lib/wine/wine64
+# Ends what Wine still runs in this test's prefix, and nothing else.
+stop_wine() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+}
+trap 'stop_wine; cleanup' EXIT
+
+unzip -q "$ZIP" -d "$work/unpacked"
+DATA_DIR="$work/unpacked/Zavrelle"
+# start_game runs GAME_BINARY; Wine's loader returns the exe's exit status.
+GAME_BINARY="$work/zavrelle"
+printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$DATA_DIR/zavrelle.exe" >"$GAME_BINARY"
+chmod +x "$GAME_BINARY"
+
+# Prints the id of the game's window once X shows it: Wine names its window
+# before mapping it.
+wait_viewable() {
+  local i window
+  for ((i = 0; i < WINDOW_LIMIT * 5; i++)); do
+    [ -s "$work/status" ] && return 1
+    window=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
+    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# wait_picture WINDOW NAME REFERENCE: waits until the window shows the picture.
+wait_picture() {
+  local i
+  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+    [ -s "$work/status" ] && return 1
+    shot "$1" "$2" "$3" "$limit" >"$work/difference" 2>&1 && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+export SDL_AUDIODRIVER=disk
+export SDL_DISKAUDIOFILE="$work/heard.raw"
+mkdir -p "$work/elsewhere"
+start_game "$work/elsewhere"
+window=$(wait_viewable) || fail "no window titled Zavrelle became viewable (status $(cat "$work/status" 2>/dev/null))"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}"
+
+wait_picture "$window" wine-title "$DATA_DIR/images/titlescreen.png" ||
+  fail "the window does not show images/titlescreen.png: $(cat "$work/difference")"
+
+xdotool mousemove --window "$window" 512 384 click 1
+wait_picture "$window" wine-instructions "$DATA_DIR/images/instructions.png" ||
+  fail "after a click the window does not show images/instructions.png: $(cat "$work/difference")"
+
+# dump NAME: the window's pixels as the X server holds them.
+dump() {
+  xwd -silent -id "$window" -out "$work/$1.xwd"
+}
+# changed A B: how many bytes of two dumps differ.
+changed() {
+  { cmp -l "$work/$1.xwd" "$work/$2.xwd" || true; } | wc -l
+}
+# wait_change FROM: waits until the window no longer shows the dump FROM,
+# and leaves the frame that differs in now.xwd.
+wait_change() {
+  local i
+  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+    [ -s "$work/status" ] && return 1
+    dump now
+    difference=$(changed "$1" now)
+    [ "$difference" -gt "$moved" ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+dump instructions
+xdotool click 1
+wait_change instructions || fail "the second click did not start play"
+mv "$work/now.xwd" "$work/play.xwd"
+shot "$window" wine-play
+wait_change play || fail "the figures stand still in play ($difference bytes changed)"
+shot "$window" wine-moved
+
+# Play hides the cursor by one step of Windows' own counter, which freeglut
+# left one too high: hidden now, shown by "1", hidden again by "2".
+for step in "play hidden" "1 visible" "2 hidden"; do
+  read -r key wanted <<<"$step"
+  [ "$key" = play ] || xdotool windowfocus --sync "$window" key "$key"
+  # The cursor image changes when the pointer moves over the window.
+  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+    xdotool mousemove --window "$window" $((500 + i % 2)) 400
+    cursor=$(python3 "$here/../windows/cursor.py")
+    [ "$cursor" = "$wanted" ] && break
+    sleep 0.5
+  done
+  [ "$cursor" = "$wanted" ] || fail "after $key the cursor is $cursor, not $wanted"
+done
+
+written() {
+  stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0
+}
+for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
+  [ "$(written)" -ge "$HEARD_BYTES" ] && break
+  sleep 0.5
+done
+[ "$(written)" -ge "$HEARD_BYTES" ] || fail "the disk driver wrote no 3 s of sound"
+# The RMS in steps of 1/32768 of full scale; about -50 dB is silence.
+heard=$(head -c "$HEARD_BYTES" "$SDL_DISKAUDIOFILE" | od -An -v -t d2 -w2 |
+  awk '{ s += $1 * $1; n++ } END { printf "%d\n", n ? sqrt(s / n) : 0 }')
+[ "$heard" -gt 100 ] || fail "the first 3 s are silent (RMS $heard)"
+
+xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
+status=$(wait_exit 30)
+[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+# freeglut names the display it finds in DISPLAY, which Wine passes on from
+# X (Windows has none), and warns that it is no Windows display; SDL may say
+# that the test listens through its disk driver, and to which file. Nothing
+# else may be said.
+grep -v -e 'CreateDC failed' -e "bad '-display' parameter" \
+  -e 'SDL disk i/o audio driver' -e 'Writing to file \[' "$work/stderr" >"$work/said" || true
+[ -s "$work/said" ] && fail "the game wrote on standard error: $(cat "$work/said")"
+echo "wine_test passed: $difference bytes of the window changed in play, sound at RMS $heard"
