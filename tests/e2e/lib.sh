@@ -3,14 +3,23 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Tests run side by side and keep their screenshots in one folder: each
+# test's own shots start with its name.
+test_name=$(basename "$0" _test.sh)
 source "$here/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
 GAME_PID=
+# Other programs a test starts beside the game, ended with it.
+HELPER_PIDS=()
 cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
   fi
+  local pid
+  for pid in "${HELPER_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
   stop_xvfb
   rm -rf "$work"
 }
@@ -43,7 +52,24 @@ start_game() {
 
 # Prints the id of the game's window once it is mapped.
 wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^Zavrelle$' | head -n 1
+  timeout 60 xdotool search --sync --onlyvisible --name '^Zavrelle$' | head -n 1
+}
+
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for up to
+# SECONDS; then fails, saying WHAT was awaited and what COMMAND printed last.
+# A busy machine draws slowly, so tests wait for what they want to see
+# rather than for a fixed time.
+wait_for() {
+  local limit=$1 what=$2 output
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until output=$("$@" 2>&1); do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      fail "$what, within ${limit} s (last: ${output:-nothing})"
+    fi
+    sleep 0.2
+  done
+  [ -z "$output" ] || printf '%s\n' "$output"
 }
 
 # wait_exit SECONDS: waits for the game to end and prints its exit status, or
@@ -61,10 +87,45 @@ wait_exit() {
 }
 
 # shot WINDOW NAME [REFERENCE LIMIT]: keeps a screenshot beside the test log and
-# optionally compares it with a picture.
+# optionally compares it with a picture, waiting up to a minute for the window
+# to show it.
 shot() {
   local window=$1 name=$2
   shift 2
   mkdir -p "$SHOT_DIR"
   "$WINDOW_SHOT" "$window" "$SHOT_DIR/$name.png" "$@"
+}
+
+colours() { python3 "$here/colours.py" "$@"; }
+
+# Mean difference per channel, out of 255, that the round trip of a
+# 1024 by 768 picture through a 1024 by 1024 texture may leave.
+readonly SCREEN_LIMIT=4
+
+# start_play WINDOW: clicks from the title through the instructions into
+# play, each click only once its picture is on screen, and waits for the
+# first frame of play. The pointer rests at the window's centre.
+start_play() {
+  local window=$1
+  shot "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null ||
+    fail "the title picture did not show"
+  xdotool mousemove --window "$window" 512 384 click 1
+  shot "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png" "$SCREEN_LIMIT" \
+    >/dev/null ||
+    fail "the instructions picture did not show"
+  xdotool click 1
+  wait_for 60 "the status text of play" in_play "$window"
+}
+
+# in_play WINDOW: succeeds once the window shows the status text of play.
+in_play() {
+  shot "$1" "$test_name-playing"
+  local count
+  read -r count _ < <(colours lit "$SHOT_DIR/$test_name-playing.png" 440 640 1024 768)
+  [ "$count" -gt 1000 ] || { echo "$count lit pixels where the status text goes"; return 1; }
+}
+
+# press WINDOW KEY: gives the window the keyboard and presses KEY.
+press() {
+  xdotool windowfocus --sync "$1" key "$2"
 }
