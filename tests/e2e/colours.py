@@ -15,6 +15,9 @@ X0 Y0 X1 Y1, the far edges excluded.
                                                 0 up the field)
     colours.py ending SHOT.png                  "won", "lost" or "none": the end text
                                                 the play scene shows
+    colours.py spread SHOT.png                  "CELLS SHARE": in how many of the field's
+                                                4 by 4 cells buggies are, and the
+                                                largest share of them that one cell holds
 """
 import math
 import struct
@@ -92,10 +95,11 @@ def is_black(r, g, b):
     return r == 0 and g == 0 and b == 0
 
 
-# Free buggies come out pure black and blown ones red; the edges of both are
-# mixed with the lawn, so a buggy counts by its dark or red core.
+# Free buggies and carriers come out black, their edges mixed with the lawn;
+# a buggy counts by its dark core. (Blown ones turn red, like the
+# strawberry, so they are left out.)
 def is_buggy(r, g, b):
-    return (r < 40 and g < 40 and b < 40) or is_red(r, g, b)
+    return r < 40 and g < 40 and b < 40
 
 
 # The status text is opaque white at the heart of every glyph. The lawn's
@@ -122,6 +126,9 @@ KINDS = {"black": is_black, "red": is_red, "buggy": is_buggy}
 # 80 texels behind the centre.
 BUTTON_BEHIND_CENTRE = 80 / 256 * 102.4
 BLOWER_REACH = 60
+# The button lies about 23 pixels from the middle of the blue; the lawn's
+# daisies have yellow hearts too, but none that near.
+BUTTON_REACH = 35
 
 
 def centroid(points):
@@ -141,11 +148,11 @@ def blower(shot):
         near = [p for p in blue if math.dist(p, middle) < BLOWER_REACH]
         middle = centroid(near) or middle
     mx, my = int(middle[0]), int(middle[1])
-    reach = BLOWER_REACH
+    reach = BUTTON_REACH
     button = centroid(
         [
             (x, y)
-            for x, y, r, g, b in shot.box(mx - reach, my - reach, mx + reach, my + reach)
+            for x, y, r, g, b in shot.box(mx - reach, my - reach, mx + reach + 1, my + reach + 1)
             if is_button_yellow(r, g, b) and math.dist((x, y), middle) < reach
         ]
     )
@@ -197,6 +204,21 @@ def ending(shot):
     return "none"
 
 
+SPREAD_CELLS = 4
+# A cell holds a buggy when it shows at least about one buggy's core.
+BUGGY_PIXELS = 30
+
+
+def spread(shot):
+    counts = [0] * SPREAD_CELLS * SPREAD_CELLS
+    cell_w, cell_h = shot.width // SPREAD_CELLS, shot.height // SPREAD_CELLS
+    for x, y, r, g, b in shot.box(0, 0, shot.width, shot.height):
+        if is_buggy(r, g, b):
+            counts[min(y // cell_h, SPREAD_CELLS - 1) * SPREAD_CELLS + min(x // cell_w, SPREAD_CELLS - 1)] += 1
+    total = sum(counts)
+    return sum(1 for n in counts if n >= BUGGY_PIXELS), max(counts) / total if total else 0
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
     if command == "newly-red":
@@ -223,6 +245,8 @@ def main():
     elif command == "blower":
         found = blower(Shot(args[0]))
         print("none" if found is None else "%.1f %.1f %.1f" % found)
+    elif command == "spread":
+        print("%d %.3f" % spread(Shot(args[0])))
     elif command == "ending":
         print(ending(Shot(args[0])))
     else:

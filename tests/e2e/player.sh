@@ -107,3 +107,13 @@ frame_rate() {
   fi
   sort -n "$file" | awk '{ v[NR] = $1 } END { printf "%.0f frames per second (median of %d)\n", v[int((NR + 1) / 2)], NR }'
 }
+
+# play_untouched WINDOW: from the title into play, then leaves the game alone
+# until the buggies have carried off every desire and it shows "Game Over!";
+# prints how many seconds of play that took.
+play_untouched() {
+  start_play "$1"
+  local began=$SECONDS
+  wait_for 600 "the untouched game to show Game Over!" ended_with "$1" lost lost >/dev/null
+  echo $((SECONDS - began))
+}

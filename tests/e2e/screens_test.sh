@@ -2,23 +2,18 @@
 # picture, each filling the window as its file shows it.
 source "$(dirname "$0")/lib.sh"
 
-# Mean difference per channel, out of 255, that the round trip of a
-# 1024 by 768 picture through a 1024 by 1024 texture may leave.
-limit=4
-
 start_game
 window=$(wait_window) || fail "no window titled Zavrelle"
 [ -n "$window" ] || fail "no window titled Zavrelle"
-# A few frames, so that the window holds a swapped picture.
-sleep 1
-shot "$window" title "$DATA_DIR/images/titlescreen.png" "$limit" ||
+# Each shot waits for the window to show its picture.
+shot "$window" screens-title "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" ||
   fail "the window does not show images/titlescreen.png"
 
 xdotool mousemove --window "$window" 512 384 click 1
-sleep 1
-shot "$window" instructions "$DATA_DIR/images/instructions.png" "$limit" ||
+shot "$window" screens-instructions "$DATA_DIR/images/instructions.png" "$SCREEN_LIMIT" ||
   fail "after a click the window does not show images/instructions.png"
 
-xdotool windowfocus --sync "$window" key Escape
-wait_exit 10 >"$work/exit"
+press "$window" Escape
+status=$(wait_exit 30)
+[ "$status" = 0 ] || fail "Escape ended the game with status $status"
 echo "screens_test passed"

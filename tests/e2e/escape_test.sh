@@ -1,0 +1,29 @@
+# Escape ends the game with status 0 in every state: on the title, on the
+# instructions, in play and on "Game Over!" ("Victory!" is the won game's).
+source "$(dirname "$0")/lib.sh"
+source "$here/player.sh"
+
+for state in title instructions play lost; do
+  start_game "$DATA_DIR" --seed 2
+  window=$(wait_window) || fail "$state: no window titled Zavrelle"
+  [ -n "$window" ] || fail "$state: no window titled Zavrelle"
+  case $state in
+    title)
+      shot "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null ||
+        fail "the title picture did not show"
+      ;;
+    instructions)
+      shot "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null ||
+        fail "the title picture did not show"
+      xdotool mousemove --window "$window" 512 384 click 1
+      shot "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png" "$SCREEN_LIMIT" \
+        >/dev/null || fail "the instructions picture did not show"
+      ;;
+    play) start_play "$window" ;;
+    lost) play_untouched "$window" >/dev/null ;;
+  esac
+  press "$window" Escape
+  status=$(wait_exit 30)
+  [ "$status" = 0 ] || fail "Escape in state $state ended the game with status $status"
+done
+echo "escape_test passed"
