@@ -15,6 +15,10 @@ X0 Y0 X1 Y1, the far edges excluded.
                                                 0 up the field)
     colours.py ending SHOT.png                  "won", "lost" or "none": the end text
                                                 the play scene shows
+    colours.py newly KIND BEFORE.png AFTER.png X0 Y0 X1 Y1
+                                                "COUNT X Y": pixels of KIND in the box of
+                                                AFTER that were not in BEFORE, and
+                                                their centre
     colours.py spread SHOT.png                  "CELLS SHARE": in how many of the field's
                                                 4 by 4 cells buggies are, and the
                                                 largest share of them that one cell holds
@@ -119,7 +123,12 @@ def is_button_yellow(r, g, b):
     return r > 180 and g > 130 and b < 120 and r - b > 100
 
 
-KINDS = {"black": is_black, "red": is_red, "buggy": is_buggy}
+# The desires: the doughnut's pink icing and the strawberry's red.
+def is_desire(r, g, b):
+    return (r > 200 and 90 < g < 200 and b > 120) or (r > 150 and g < 80 and b < 90)
+
+
+KINDS = {"black": is_black, "red": is_red, "buggy": is_buggy, "desire": is_desire}
 
 # Where the blower's picture puts its parts, in window pixels at the game's
 # scale (a 10-unit picture of 256 texels on 102.4 pixels): the button lies
@@ -245,6 +254,15 @@ def main():
     elif command == "blower":
         found = blower(Shot(args[0]))
         print("none" if found is None else "%.1f %.1f %.1f" % found)
+    elif command == "newly":
+        kind, before, after = KINDS[args[0]], Shot(args[1]), Shot(args[2])
+        points = [
+            (x, y)
+            for x, y, r, g, b in after.box(*map(int, args[3:7]))
+            if kind(r, g, b) and not kind(*before.at(x, y))
+        ]
+        middle = centroid(points) or (-1, -1)
+        print("%d %.1f %.1f" % (len(points), middle[0], middle[1]))
     elif command == "spread":
         print("%d %.3f" % spread(Shot(args[0])))
     elif command == "ending":

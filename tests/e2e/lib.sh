@@ -50,9 +50,17 @@ start_game() {
   GAME_PID=$(cat "$work/pid")
 }
 
-# Prints the id of the game's window once it is mapped.
+# Prints the id of the game's window once it is mapped, or fails after a
+# minute. A search can trip over a window that a window manager destroys
+# while it looks, so it is simply made again.
 wait_window() {
-  timeout 60 xdotool search --sync --onlyvisible --name '^Zavrelle$' | head -n 1
+  local deadline=$((SECONDS + 60)) found
+  until found=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) &&
+    [ -n "$found" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+  echo "$found"
 }
 
 # wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for up to
