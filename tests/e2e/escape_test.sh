@@ -4,7 +4,7 @@ source "$(dirname "$0")/lib.sh"
 source "$here/player.sh"
 
 for state in title instructions play lost; do
-  start_game "$DATA_DIR" --seed 2
+  start_game "$DATA_DIR" --seed "$UNTOUCHED_SEED"
   window=$(wait_window) || fail "$state: no window titled Zavrelle"
   [ -n "$window" ] || fail "$state: no window titled Zavrelle"
   case $state in

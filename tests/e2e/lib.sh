@@ -16,6 +16,8 @@ cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
   fi
+  # The game's status goes into the work folder: let it land first.
+  [ -z "${GAME_WAITER:-}" ] || wait "$GAME_WAITER" 2>/dev/null || true
   local pid
   for pid in "${HELPER_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
@@ -46,6 +48,7 @@ start_game() {
     wait $! || status=$?
     echo "$status" >"$work/status"
   ) &
+  GAME_WAITER=$!
   while [ ! -s "$work/pid" ]; do sleep 0.05; done
   GAME_PID=$(cat "$work/pid")
 }

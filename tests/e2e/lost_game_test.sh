@@ -3,7 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$here/player.sh"
 
-start_game "$DATA_DIR" --seed 1
+start_game "$DATA_DIR" --seed "$UNTOUCHED_SEED"
 window=$(wait_window) || fail "no window titled Zavrelle"
 [ -n "$window" ] || fail "no window titled Zavrelle"
 took=$(play_untouched "$window")

@@ -23,6 +23,12 @@ wait_for 60 "the buggies on the field" arrived >/dev/null
 black=$(colours black "$SHOT_DIR/play.png")
 distinct=$(colours distinct "$SHOT_DIR/play.png")
 [ "$distinct" -gt 50 ] || fail "the play scene shows only $distinct colours"
+# "Buggies Remaining: 200", the status line at its widest, ends well short of
+# the window's right edge.
+read -r _ _ _ text_right _ < <(colours lit "$SHOT_DIR/play.png" 440 640 1024 768)
+margin=$((1023 - text_right))
+[ "$text_right" -ge 0 ] && [ "$margin" -ge 20 ] ||
+  fail "the status text ends $margin pixels from the right edge"
 
 # Scattered over the whole field, some buggies land in the cone, which tints
 # them red at once; they shiver for half a second before they fly.
@@ -39,4 +45,5 @@ red=$(colours newly-red "$SHOT_DIR/play.png" "$SHOT_DIR/scattered.png")
 press "$window" Escape
 status=$(wait_exit 30)
 [ "$status" = 0 ] || fail "Escape ended the game with status $status"
-echo "play_test passed: $distinct colours and $black black pixels in play, $red turned red"
+echo "play_test passed: $distinct colours and $black black pixels in play, the status text" \
+  "$margin pixels from the right edge, $red turned red"

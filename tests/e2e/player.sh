@@ -108,6 +108,12 @@ frame_rate() {
   sort -n "$file" | awk '{ v[NR] = $1 } END { printf "%.0f frames per second (median of %d)\n", v[int((NR + 1) / 2)], NR }'
 }
 
+# A game left alone is mostly lost, now and then won, and may even never end,
+# with buggies resting at the corners of the cone, where its push is nothing.
+# With this seed the blower starts at the bottom of the field facing down,
+# its cone off the field, and the buggies always win.
+readonly UNTOUCHED_SEED=6
+
 # play_untouched WINDOW: from the title into play, then leaves the game alone
 # until the buggies have carried off every desire and it shows "Game Over!";
 # prints how many seconds of play that took.
