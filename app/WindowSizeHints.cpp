@@ -9,6 +9,7 @@ void fixWindowSize(int, int) {}
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <cstdio>
 
 void fixWindowSize(int width, int height) {
     // GLUT keeps its X window to itself, but it is the drawable of the
@@ -29,10 +30,15 @@ void fixWindowSize(int width, int height) {
     hints->min_height = hints->max_height = height;
     XSetWMNormalHints(display, window, hints);
     XFree(hints);
-    // The manager has already taken the window over when GLUT mapped it, and
-    // reads the hints only when it does so: map it once more.
-    XUnmapWindow(display, window);
-    XMapWindow(display, window);
+    // A window manager takes the window over when GLUT maps it, and reads
+    // the hints only then: map it once more. Without a manager (it would own
+    // the screen's WM_Sn selection) the hints stand as they are.
+    char selection[32];
+    std::snprintf(selection, sizeof selection, "WM_S%d", DefaultScreen(display));
+    if (XGetSelectionOwner(display, XInternAtom(display, selection, False)) != None) {
+        XUnmapWindow(display, window);
+        XMapWindow(display, window);
+    }
     XFlush(display);
 }
 

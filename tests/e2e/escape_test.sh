@@ -22,8 +22,6 @@ for state in title instructions play lost; do
     play) start_play "$window" ;;
     lost) play_untouched "$window" >/dev/null ;;
   esac
-  press "$window" Escape
-  status=$(wait_exit 30)
-  [ "$status" = 0 ] || fail "Escape in state $state ended the game with status $status"
+  quit_with_escape "$window" "in state $state"
 done
 echo "escape_test passed"

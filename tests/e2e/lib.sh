@@ -140,3 +140,19 @@ in_play() {
 press() {
   xdotool windowfocus --sync "$1" key "$2"
 }
+
+# quit_with_escape WINDOW [WHEN]: Escape must end the game with status 0.
+quit_with_escape() {
+  press "$1" Escape
+  local status
+  status=$(wait_exit 30)
+  [ "$status" = 0 ] || fail "Escape${2:+ $2} ended the game with status $status"
+}
+
+# has_size WINDOW: succeeds while the window is 1024 by 768; prints its size.
+has_size() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "${WIDTH}x${HEIGHT}"
+  [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]
+}

@@ -15,14 +15,6 @@ play_a_game() {
   start_play "$window"
 }
 
-# end_the_game NAME: Escape, which ends it with status 0.
-end_the_game() {
-  press "$window" Escape
-  local status
-  status=$(wait_exit 30)
-  [ "$status" = 0 ] || fail "$1: Escape ended the game with status $status"
-}
-
 # follow NAME POINTER_X POINTER_Y BLOWER_X BLOWER_Y: the pointer goes there
 # and the blower must follow it to that spot. Left alone, the swarm would
 # carry off every desire and end the game within half a minute: a middle
@@ -49,10 +41,10 @@ follow before-turn 400 500 400 500
 read -r _ _ before < <(blower_near "$window" before-turn 400 500)
 turn_blower "$window" 90
 pointer_at "$window" 400 500 >/dev/null || fail "after the turn the pointer is at $(pointer_in "$window")"
-read -r _ _ after < <(wait_for 30 "the blower where the turn began" blower_near "$window" after-turn 400 500)
-facing_near "$after" "$(calc "$before + 90")" 3 || fail "a quarter turn from $before left the blower facing $after"
+wait_for 30 "the blower a quarter turn on from $before, where the turn began" \
+  blower_facing "$window" after-turn 400 500 "$(calc "$before + 90")" 3 >/dev/null
 
-end_the_game blower
+quit_with_escape "$window" "after the blower's tests"
 
 play_a_game desires
 # A desire dropped in the bottom-right corner, beyond the blower's reach,
@@ -96,5 +88,5 @@ scattered() {
 }
 scattered_seen=$(wait_for 30 "the swarm scattered over the field" scattered)
 
-end_the_game desires
+quit_with_escape "$window" "after the desires' tests"
 echo "mouse_test passed: $gathered_seen; scattered: $scattered_seen"

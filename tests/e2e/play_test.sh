@@ -42,8 +42,6 @@ turned_red() {
 wait_for 30 "buggies turned red in the cone" turned_red >/dev/null
 red=$(colours newly-red "$SHOT_DIR/play.png" "$SHOT_DIR/scattered.png")
 
-press "$window" Escape
-status=$(wait_exit 30)
-[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+quit_with_escape "$window"
 echo "play_test passed: $distinct colours and $black black pixels in play, the status text" \
   "$margin pixels from the right edge, $red turned red"

@@ -33,6 +33,17 @@ blower_near() {
   [ "$(calc "int(math.hypot($bx - $3, $by - $4) <= $BLOWER_SLACK)")" = 1 ]
 }
 
+# blower_facing WINDOW NAME X Y FACING DEGREES: like blower_near, and the
+# blower must also face FACING, give or take DEGREES.
+blower_facing() {
+  local found
+  found=$(blower_near "$1" "$2" "$3" "$4") || { echo "$found"; return 1; }
+  echo "$found"
+  local facing
+  read -r _ _ facing <<<"$found"
+  facing_near "$facing" "$5" "$6"
+}
+
 # facing_near A B DEGREES: succeeds when the two facings differ by no more.
 facing_near() {
   [ "$(calc "int(abs(($1 - $2 + 180) % 360 - 180) <= $3)")" = 1 ]

@@ -13,7 +13,5 @@ xdotool mousemove --window "$window" 512 384 click 1
 shot "$window" screens-instructions "$DATA_DIR/images/instructions.png" "$SCREEN_LIMIT" ||
   fail "after a click the window does not show images/instructions.png"
 
-press "$window" Escape
-status=$(wait_exit 30)
-[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+quit_with_escape "$window"
 echo "screens_test passed"

@@ -25,13 +25,6 @@ wait_heard() {
   return 1
 }
 
-quit_with_escape() {
-  press "$1" Escape
-  local status
-  status=$(wait_exit 30)
-  [ "$status" = 0 ] || fail "Escape ended the game with status $status $2"
-}
-
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE="$work/heard.raw"
 start_game

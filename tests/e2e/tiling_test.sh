@@ -14,13 +14,6 @@ start_game "$DATA_DIR" --seed 4
 window=$(wait_window) || fail "no window titled Zavrelle"
 [ -n "$window" ] || fail "no window titled Zavrelle"
 
-# has_size WINDOW: succeeds while the window is 1024 by 768; prints its size.
-has_size() {
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "${WIDTH}x${HEIGHT}"
-  [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]
-}
 size=$(wait_for 60 "the window at 1024x768 under i3" has_size "$window")
 start_play "$window"
 
@@ -42,7 +35,5 @@ dropped() {
 }
 seen=$(wait_for 30 "a desire where the right click was" dropped)
 
-press "$window" Escape
-status=$(wait_exit 30)
-[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+quit_with_escape "$window"
 echo "tiling_test passed: the window is $size under i3; $seen"

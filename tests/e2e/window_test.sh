@@ -6,13 +6,6 @@ start_game
 window=$(wait_window) || fail "no window titled Zavrelle"
 [ -n "$window" ] || fail "no window titled Zavrelle"
 
-# has_size WINDOW: succeeds while the window is 1024 by 768; prints its size.
-has_size() {
-  local WIDTH HEIGHT X Y SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  echo "${WIDTH}x${HEIGHT}"
-  [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]
-}
 has_size "$window" >/dev/null || fail "window is $(has_size "$window")"
 
 # The game asks its size back at once; how soon it gets it is up to the
@@ -20,7 +13,5 @@ has_size "$window" >/dev/null || fail "window is $(has_size "$window")"
 xdotool windowsize "$window" 800 600
 wait_for 30 "a resize to 800x600 undone" has_size "$window" >/dev/null
 
-press "$window" Escape
-status=$(wait_exit 30)
-[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+quit_with_escape "$window"
 echo "window_test passed"

@@ -28,8 +28,8 @@ start=$("$START_FACING" "$SEED")
 facing_near "$seen" "$start" 3 || fail "the blower faces $seen, the seed says $start"
 
 turn_blower "$window" "$(turn_by "$start" "$TARGET_FACING")"
-read -r _ _ seen < <(blower_near "$window" turned "$TOP_RIGHT_X" "$TOP_RIGHT_Y")
-facing_near "$seen" "$TARGET_FACING" 2 || fail "the turn left the blower facing $seen"
+wait_for 30 "the blower turned to face $TARGET_FACING" \
+  blower_facing "$window" turned "$TOP_RIGHT_X" "$TOP_RIGHT_Y" "$TARGET_FACING" 2 >/dev/null
 
 # The drop is timed like a player would: by the time spent in play.
 while [ $((SECONDS - began)) -lt "$DROP_FROM" ]; do sleep 0.2; done
@@ -38,7 +38,5 @@ xdotool mousemove --window "$window" 1023 0 click 3
 
 wait_for 400 "the game to show Victory!" ended_with "$window" won won
 took=$((SECONDS - began))
-press "$window" Escape
-status=$(wait_exit 30)
-[ "$status" = 0 ] || fail "Escape on Victory! ended the game with status $status"
+quit_with_escape "$window" "on Victory!"
 echo "won_game_test passed: won in ${took} s of play, $(frame_rate)"
