@@ -8,16 +8,11 @@ for state in title instructions play lost; do
   window=$(wait_window) || fail "$state: no window titled Zavrelle"
   [ -n "$window" ] || fail "$state: no window titled Zavrelle"
   case $state in
-    title)
-      shot "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null ||
-        fail "the title picture did not show"
-      ;;
+    title) wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" ;;
     instructions)
-      shot "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null ||
-        fail "the title picture did not show"
+      wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
       xdotool mousemove --window "$window" 512 384 click 1
-      shot "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png" "$SCREEN_LIMIT" \
-        >/dev/null || fail "the instructions picture did not show"
+      wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
       ;;
     play) start_play "$window" ;;
     lost) play_untouched "$window" >/dev/null ;;

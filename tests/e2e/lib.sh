@@ -98,13 +98,18 @@ wait_exit() {
 }
 
 # shot WINDOW NAME [REFERENCE LIMIT]: keeps a screenshot beside the test log and
-# optionally compares it with a picture, waiting up to a minute for the window
-# to show it.
+# optionally compares it with a picture.
 shot() {
   local window=$1 name=$2
   shift 2
   mkdir -p "$SHOT_DIR"
   "$WINDOW_SHOT" "$window" "$SHOT_DIR/$name.png" "$@"
+}
+
+# wait_picture WINDOW NAME FILE: waits, for up to a minute, until the window
+# shows the picture in FILE; fails saying how far off the last shot was.
+wait_picture() {
+  wait_for 60 "the window to show ${3#"$DATA_DIR"/}" shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null
 }
 
 colours() { python3 "$here/colours.py" "$@"; }
@@ -118,12 +123,9 @@ readonly SCREEN_LIMIT=4
 # first frame of play. The pointer rests at the window's centre.
 start_play() {
   local window=$1
-  shot "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null ||
-    fail "the title picture did not show"
+  wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
   xdotool mousemove --window "$window" 512 384 click 1
-  shot "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png" "$SCREEN_LIMIT" \
-    >/dev/null ||
-    fail "the instructions picture did not show"
+  wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
   xdotool click 1
   wait_for 60 "the status text of play" in_play "$window"
 }

@@ -50,8 +50,7 @@ export SDL_AUDIODRIVER=alsa AUDIODEV=hw:99
 start_game
 window=$(wait_window) || fail "no window without a sound device"
 # The sound is set up before the first frame: by the title, it has failed.
-shot "$window" sound-title "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null ||
-  fail "no title without a sound device"
+wait_picture "$window" sound-title "$DATA_DIR/images/titlescreen.png"
 quit_with_escape "$window" "without a sound device"
 [ -s "$work/stderr" ] && fail "without a sound device the game wrote on standard error"
 echo "sound_test passed"

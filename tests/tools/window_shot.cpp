@@ -5,10 +5,10 @@
 //
 //   window_shot WINDOW_ID OUT.png [REFERENCE.png MAX_MEAN_DIFFERENCE]
 //
-// A window that is not viewable yet cannot be read, and a busy machine may
-// take a while to draw the picture a test waits for: the shot is taken again
-// until the window can be read (and, with a reference, until it shows the
-// picture), for up to a minute. Then it fails with what it saw last.
+// A window that is not viewable yet cannot be read: the shot is taken again
+// until the window can be read, for up to a minute, and then it fails with
+// the reason. What the picture shows is compared once; a test that waits for
+// a picture takes shots until one matches.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -154,15 +154,10 @@ int main(int argc, char** argv) {
     XSetErrorHandler(noteXError);
     auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     Picture shot;
-    std::string readFailure, difference;
+    std::string readFailure;
     for (;;) {
         readFailure = capture(display, window, shot);
-        if (readFailure.empty()) {
-            difference = argc == 5 ? compare(shot, reference, limit) : "";
-            if (difference.empty() || std::chrono::steady_clock::now() > deadline) {
-                break;
-            }
-        } else if (std::chrono::steady_clock::now() > deadline) {
+        if (readFailure.empty() || std::chrono::steady_clock::now() > deadline) {
             break;
         }
         std::this_thread::sleep_for(BETWEEN_TRIES);
@@ -172,6 +167,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_shot: %s\n", readFailure.c_str());
         return 2;
     }
+    std::string difference = argc == 5 ? compare(shot, reference, limit) : "";
     if (!writePng(argv[2], shot)) {
         std::fprintf(stderr, "window_shot: cannot write %s\n", argv[2]);
         return 2;
