@@ -8,7 +8,7 @@
 
 #include <GL/glut.h>
 #include <cstdio>
-#include <stdexcept>
+#include <exception>
 
 int main(int argc, char** argv) {
     CommandLine options = CommandLine::parse(argc, argv);
@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
 
     try {
         FrameClock::instance()->init();
-    } catch (const std::runtime_error& error) {
-        // A font that cannot be loaded is the one failure worth a word.
+    } catch (const std::exception& error) {
+        // A font that cannot be loaded is the one failure worth a word; any
+        // other failure of the start-up ends the same way, not in an abort.
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }

@@ -15,6 +15,12 @@ namespace {
 // Far beyond any picture of the game; a corrupt header claiming more is
 // refused before anything is allocated for it.
 constexpr png_uint_32 MAX_PNG_SIDE = 16384;
+// No chunk that the game reads comes near this; a header that declares a
+// longer one is refused before libpng reserves room for it.
+constexpr png_alloc_size_t MAX_CHUNK_BYTES = 1 << 20;
+// Deflate encodes at most 258 bytes in 2 bits, so a file cannot unpack to
+// more than this many times its own size.
+constexpr std::size_t MAX_INFLATE_RATIO = 1032;
 
 struct Picture {
     png_uint_32 width = 0;
@@ -30,38 +36,90 @@ void failSilently(png_structp png, png_const_charp) {
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
+// Every file is untrusted: libpng keeps to these before it allocates.
+// Only the chunks that make the picture are read; text, profiles and the
+// rest are skipped unread, so no length they declare costs memory.
+void limitReading(png_structp png, png_uint_32 largestSide) {
+    png_uint_32 side = largestSide < MAX_PNG_SIDE ? largestSide : MAX_PNG_SIDE;
+    png_set_user_limits(png, side, side);
+    png_set_chunk_malloc_max(png, MAX_CHUNK_BYTES);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+}
+
+// Whether a file of this many bytes can hold the picture its header
+// declares; a header that claims more is lying or the file is cut short.
+bool canHold(png_structp png, png_infop info, long fileBytes) {
+    if (fileBytes <= 0) {
+        return false;
+    }
+    double packed =
+        (static_cast<double>(png_get_rowbytes(png, info)) + 1) * png_get_image_height(png, info);
+    return packed <= static_cast<double>(fileBytes) * MAX_INFLATE_RATIO;
+}
+
+long sizeOf(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) {
+        return -1;
+    }
+    long bytes = std::ftell(file);
+    std::rewind(file);
+    return bytes;
+}
+
 // Kept apart from the caller so that nothing with a destructor lives in the
 // frame that libpng may jump back into.
-bool readRows(png_structp png, png_infop info, std::FILE* file, Picture& picture) {
+bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 largestSide,
+              Picture& picture) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
-    png_set_user_limits(png, MAX_PNG_SIDE, MAX_PNG_SIDE);
+    limitReading(png, largestSide);
+    long fileBytes = sizeOf(file);
     png_init_io(png, file);
     png_read_info(png, info);
+    if (!canHold(png, info, fileBytes)) {
+        return false;
+    }
     // Palette, grey and low bit depths become 8-bit RGB, a transparency
     // chunk becomes an alpha channel; no gamma chunk is applied.
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
-    png_set_interlace_handling(png);
+    int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
     picture.width = png_get_image_width(png, info);
     picture.height = png_get_image_height(png, info);
     picture.channels = png_get_channels(png, info);
     std::size_t rowBytes = png_get_rowbytes(png, info);
-    picture.pixels.resize(rowBytes * picture.height);
-    picture.rows.resize(picture.height);
-    for (png_uint_32 y = 0; y < picture.height; ++y) {
-        picture.rows[y] = picture.pixels.data() + y * rowBytes;
+    if (passes > 1) {
+        // Every pass revisits every row, so all of them must exist before
+        // the first arrives: the whole picture, as expanded to 8-bit RGB,
+        // must be what the file could hold.
+        if (static_cast<double>(rowBytes) * picture.height >
+            static_cast<double>(fileBytes) * MAX_INFLATE_RATIO) {
+            return false;
+        }
+        picture.pixels.resize(rowBytes * picture.height);
+        picture.rows.resize(picture.height);
+        for (png_uint_32 y = 0; y < picture.height; ++y) {
+            picture.rows[y] = picture.pixels.data() + y * rowBytes;
+        }
+        png_read_image(png, picture.rows.data());
+    } else {
+        // Room is taken row by row as the rows arrive, so a file cut short
+        // costs what it holds, not what its header promised.
+        picture.pixels.reserve(rowBytes * picture.height);
+        for (png_uint_32 y = 0; y < picture.height; ++y) {
+            picture.pixels.resize(picture.pixels.size() + rowBytes);
+            png_read_row(png, picture.pixels.data() + y * rowBytes, nullptr);
+        }
     }
-    png_read_image(png, picture.rows.data());
     png_read_end(png, nullptr);
     return picture.channels == 3 || picture.channels == 4;
 }
 
-bool decode(const char* fileName, Picture& picture) {
+bool decode(const char* fileName, png_uint_32 largestSide, Picture& picture) {
     std::FILE* file = std::fopen(fileName, "rb");
     if (file == nullptr) {
         return false;
@@ -72,7 +130,7 @@ bool decode(const char* fileName, Picture& picture) {
     bool read = false;
     if (info != nullptr) {
         try {
-            read = readRows(png, info, file, picture);
+            read = readRows(png, info, file, largestSide, picture);
         } catch (const std::bad_alloc&) {
             read = false;
         }
@@ -115,14 +173,14 @@ GLint nextPowerOfTwo(GLint side, GLint largest) {
 } // namespace
 
 GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     Picture picture;
-    if (!decode(fileName, picture)) {
+    if (largest <= 0 || !decode(fileName, static_cast<png_uint_32>(largest), picture)) {
         return 0;
     }
     applyViewingGamma(picture);
 
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     GLint width = nextPowerOfTwo(static_cast<GLint>(picture.width), largest);
     GLint height = nextPowerOfTwo(static_cast<GLint>(picture.height), largest);
     GLenum format = picture.channels == 4 ? GL_RGBA : GL_RGB;

@@ -1,10 +1,13 @@
 #include "render/TextFont.h"
 
+#include FT_BITMAP_H
 #include FT_GLYPH_H
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +20,12 @@ constexpr FT_UInt FONT_DPI = 96;
 constexpr int TEXT_BYTES = 256;
 constexpr float LINE_SPACING = 1.5873016f;
 
+// No real glyph is more than a few ems across; a font that says otherwise
+// would cost gigabytes of texels.
+constexpr int MAX_GLYPH_EMS = 4;
+constexpr const char* GLYPH_TOO_LARGE =
+    "A glyph is too large for the font's size (there is probably a problem with your font file)";
+
 int powerOfTwoAtLeast(int side) {
     int power = 1;
     while (power < side) {
@@ -25,7 +34,58 @@ int powerOfTwoAtLeast(int side) {
     return power;
 }
 
+// The longest side a glyph of this face may have at its current size.
+int largestGlyphSide(FT_Face face) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    int em = std::max(face->size->metrics.x_ppem, face->size->metrics.y_ppem);
+    return std::min(static_cast<int>(largest), MAX_GLYPH_EMS * em);
+}
+
+bool fits(long width, long rows, int largest) {
+    return width >= 0 && rows >= 0 && width <= largest && rows <= largest;
+}
+
 } // namespace
+
+std::vector<unsigned char> glyphCoverage(FT_Library library, const FT_Bitmap& bitmap) {
+    std::size_t width = bitmap.width;
+    std::size_t rows = bitmap.rows;
+    std::vector<unsigned char> coverage(width * rows);
+    // A bitmap font may give a glyph its sides and no pixels: it draws empty.
+    if (coverage.empty() || bitmap.buffer == nullptr) {
+        return coverage;
+    }
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.num_grays == 256 &&
+        bitmap.pitch >= static_cast<int>(width)) {
+        for (std::size_t i = 0; i < rows; ++i) {
+            std::copy_n(bitmap.buffer + i * bitmap.pitch, width, &coverage[i * width]);
+        }
+        return coverage;
+    }
+    // Embedded bitmaps may come one bit a pixel, or bottom row first:
+    // FreeType makes them one byte a pixel, top row first, and the levels
+    // are stretched to 0 to 255.
+    FT_Bitmap grey;
+    FT_Bitmap_Init(&grey);
+    bool converted = FT_Bitmap_Convert(library, &bitmap, &grey, 1) == 0 && grey.width == width &&
+                     grey.rows == rows && grey.pitch >= static_cast<int>(width) &&
+                     grey.num_grays >= 2;
+    if (converted) {
+        int top = grey.num_grays - 1;
+        for (std::size_t i = 0; i < rows; ++i) {
+            for (std::size_t j = 0; j < width; ++j) {
+                int v = std::min<int>(grey.buffer[i * grey.pitch + j], top);
+                coverage[i * width + j] = static_cast<unsigned char>(v * 255 / top);
+            }
+        }
+    }
+    FT_Bitmap_Done(library, &grey);
+    if (!converted) {
+        throw std::runtime_error("FT_Bitmap_Convert failed");
+    }
+    return coverage;
+}
 
 TextFont* TextFont::instance() {
     static TextFont* font = new TextFont();
@@ -54,6 +114,10 @@ void TextFont::init(const char* fileName, unsigned size) {
         for (int code = 0; code < GLYPH_COUNT; ++code) {
             makeGlyphList(face, static_cast<unsigned char>(code), listBase, textures);
         }
+    } catch (const std::bad_alloc&) {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        throw std::runtime_error("Not enough memory for the font's glyphs");
     } catch (const std::runtime_error&) {
         FT_Done_Face(face);
         FT_Done_FreeType(library);
@@ -71,6 +135,15 @@ void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const un
     if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
         throw std::runtime_error("FT_Get_Glyph failed");
     }
+    // Measured before it is drawn, so that a glyph claiming to be huge
+    // costs nothing.
+    int largest = largestGlyphSide(face);
+    FT_BBox box;
+    FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
+    if (!fits(box.xMax - box.xMin, box.yMax - box.yMin, largest)) {
+        FT_Done_Glyph(glyph);
+        throw std::runtime_error(GLYPH_TOO_LARGE);
+    }
     FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
     // A glyph that could not be rendered is drawn as an empty one.
     FT_BitmapGlyph bitmapGlyph = nullptr;
@@ -79,19 +152,32 @@ void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const un
     }
     FT_Bitmap empty{};
     const FT_Bitmap& bitmap = bitmapGlyph != nullptr ? bitmapGlyph->bitmap : empty;
+    if (!fits(bitmap.width, bitmap.rows, largest)) {
+        FT_Done_Glyph(glyph);
+        throw std::runtime_error(GLYPH_TOO_LARGE);
+    }
     int width = static_cast<int>(bitmap.width);
     int rows = static_cast<int>(bitmap.rows);
+    std::vector<unsigned char> coverage;
+    try {
+        coverage = glyphCoverage(face->glyph->library, bitmap);
+    } catch (...) {
+        FT_Done_Glyph(glyph);
+        throw;
+    }
 
     // Padded with empty texels to powers of two, top row of the bitmap in
-    // texture row 0; coverage goes into both luminance and alpha.
+    // texture row 0; coverage goes into both luminance and alpha. Both sides
+    // are at most the largest texture, so the count fits a size_t.
     int textureWidth = powerOfTwoAtLeast(width);
     int textureRows = powerOfTwoAtLeast(rows);
-    std::vector<unsigned char> texels(2 * textureWidth * textureRows, 0);
+    std::vector<unsigned char> texels(2 * static_cast<std::size_t>(textureWidth) * textureRows, 0);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < width; ++j) {
-            unsigned char v = bitmap.buffer[i * bitmap.pitch + j];
-            texels[2 * (i * textureWidth + j)] = v;
-            texels[2 * (i * textureWidth + j) + 1] = v;
+            unsigned char v = coverage[static_cast<std::size_t>(i) * width + j];
+            std::size_t texel = 2 * (static_cast<std::size_t>(i) * textureWidth + j);
+            texels[texel] = v;
+            texels[texel + 1] = v;
         }
     }
     glBindTexture(GL_TEXTURE_2D, textures[code]);

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -31,25 +30,27 @@ int firstChannel(int number) {
 
 // A missing device makes ALSA complain on standard error, and a broken MP3
 // makes its decoder do the same; a game without a sound is not worth a
-// word, so while the bank opens and loads, those words go nowhere.
-struct QuietErrors {
-    int saved = dup(STDERR_FILENO);
+// word. Both speak through the C library's stderr stream, so only that
+// stream is pointed elsewhere while the bank opens and loads: the file
+// descriptor stays, and sanitizer and crash reports, which write to it
+// directly, still reach the terminal. The audio thread may still hold the
+// quiet stream when it is given back, so it is opened once and kept.
+struct QuietChatter {
+#ifdef __GLIBC__
+    std::FILE* saved = stderr;
 
-    QuietErrors() {
-        int nowhere = open("/dev/null", O_WRONLY);
-        if (saved >= 0 && nowhere >= 0) {
-            dup2(nowhere, STDERR_FILENO);
-        }
-        if (nowhere >= 0) {
-            close(nowhere);
+    QuietChatter() {
+        static std::FILE* nowhere = std::fopen("/dev/null", "w");
+        if (nowhere != nullptr) {
+            stderr = nowhere;
         }
     }
-    ~QuietErrors() {
-        if (saved >= 0) {
-            dup2(saved, STDERR_FILENO);
-            close(saved);
-        }
+    ~QuietChatter() {
+        stderr = saved;
     }
+#else
+    QuietChatter() {}
+#endif
 };
 
 } // namespace
@@ -63,7 +64,7 @@ void SoundBank::init() {
     // GLUT owns the program's events: SDL must not swallow Ctrl-C and kill,
     // since nothing here would ever read them back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    QuietErrors quiet;
+    QuietChatter quiet;
     // No changes allowed: SDL converts for whatever the device wants, so
     // the mixer itself always runs at the output rate.
     bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -103,8 +104,10 @@ void SoundBank::playMusic(const char* path) {
         Mix_FreeMusic(music);
     }
     // Streamed from its file while it plays, looping for the whole run.
-    QuietErrors quiet;
-    music = Mix_LoadMUS(path);
+    {
+        QuietChatter quiet;
+        music = Mix_LoadMUS(path);
+    }
     if (music != nullptr) {
         Mix_PlayMusic(music, -1);
     }

@@ -112,10 +112,10 @@ TEST(Blower, PushesAwayFromItselfHardestNearAndBackwardsAtTheRim) {
 }
 
 TEST(Blower, APointInsideTheConeThatRoundsToTheRimIsNotPushed) {
-    // Facing 179.1 degrees, this point passes the strict inside test by a
+    // Facing 0.9 degrees, this point passes the strict inside test by a
     // hair next to a corner, yet its distance rounds to a little over 40.
-    blowerAt(0, 0, 179.1f);
-    const float x = -0x1.51db4ep+4f, y = -0x1.0fc724p+5f;
+    blowerAt(0, 0, 0.9f);
+    const float x = -0x1.51db54p+4f, y = 0x1.0fc722p+5f;
     ASSERT_GE(distance2d(0, 0, x, y), 40);
     const Buggy& b = testedAt(x, y);
     ASSERT_TRUE(b.blown);
@@ -218,4 +218,33 @@ TEST(Blower, MovingEndsATurn) {
     EXPECT_FALSE(blower.turning);
     EXPECT_EQ(blower.x, 5);
     EXPECT_EQ(blower.y, 30);
+}
+
+TEST(Blower, EachCornerOfTheConeIsRoundedOnceFromItsExactPlace) {
+    // Off-centre positions and awkward angles, where a float for each step
+    // on the way would put a corner an ulp or more from its true place.
+    const float positions[][2] = {{0, 0}, {-37.3f, 61.7f}, {29.9f, 10.1f}, {-0.3f, 43.3f}};
+    for (const auto& p : positions) {
+        for (float angle = -359.5f; angle < 360; angle += 13.7f) {
+            blowerAt(p[0], p[1], angle);
+            float cone[3][2];
+            blower.formCone(cone);
+            long double theta = angle * 3.14159265358979323846264338327950288L / 180;
+            long double c = std::cos(theta);
+            long double s = std::sin(theta);
+            const long double sides[2][2] = {{3 * c - 5 * s, 3 * s + 5 * c},
+                                             {-3 * c - 5 * s, -3 * s + 5 * c}};
+            EXPECT_EQ(cone[0][0], p[0]);
+            EXPECT_EQ(cone[0][1], p[1]);
+            for (int k = 0; k < 2; ++k) {
+                long double length = std::hypot(sides[k][0], sides[k][1]);
+                for (int axis = 0; axis < 2; ++axis) {
+                    auto exact = static_cast<float>(p[axis] + 40 * sides[k][axis] / length);
+                    EXPECT_EQ(cone[k + 1][axis], exact)
+                        << "angle " << angle << " at " << p[0] << ", " << p[1] << " corner "
+                        << k + 1 << " axis " << axis;
+                }
+            }
+        }
+    }
 }

@@ -164,7 +164,12 @@ TEST(PngLoader, SidesThatAreNoPowersOfTwoGrowToTheNextOnes) {
 
 TEST(PngLoader, BadFilesGiveZeroAndAListThatDrawsAnUntexturedQuad) {
     openTestWindow();
-    const char* files[] = {"truncated.png", "text.png", "empty.png", "no_such_picture.png"};
+    // The last three: a header declaring 16384 by 16384, a text chunk
+    // declaring 1.9 GB, and a picture wider than any texture.
+    const char* files[] = {"truncated.png",       "text.png",
+                           "empty.png",           "no_such_picture.png",
+                           "../hostile/huge.png", "../hostile/bigchunk.png",
+                           "../hostile/wide.png"};
     GLuint earlier = bindLikeTheGame(fixture("rgb.png"));
     for (const char* file : files) {
         glBindTexture(GL_TEXTURE_2D, earlier);

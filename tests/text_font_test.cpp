@@ -53,6 +53,24 @@ GlyphBitmap rasterise(unsigned char code) {
     return glyph;
 }
 
+// Level 0 of a glyph's texture, RGBA.
+struct GlyphTexture {
+    GLint width = 0;
+    GLint height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+GlyphTexture readGlyphTexture(unsigned name) {
+    GlyphTexture texture;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texture.width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texture.height);
+    texture.rgba.resize(4 * texture.width * texture.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.rgba.data());
+    return texture;
+}
+
 // A projection that makes eye coordinates window pixels, so that feedback
 // positions read directly in eye space.
 void eyeSpaceIsWindowSpace() {
@@ -105,18 +123,14 @@ TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
         while (sides[1] < glyph.rows) {
             sides[1] *= 2;
         }
-        GLint width = 0;
-        GLint height = 0;
-        glBindTexture(GL_TEXTURE_2D, font->textures[code]);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        GlyphTexture texture = readGlyphTexture(font->textures[code]);
+        GLint width = texture.width;
+        GLint height = texture.height;
+        const std::vector<unsigned char>& texels = texture.rgba;
         EXPECT_EQ(width, sides[0]) << "code " << int(code);
         EXPECT_EQ(height, sides[1]) << "code " << int(code);
 
         // Coverage in every channel, zero in the padding.
-        std::vector<unsigned char> texels(4 * width * height);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
         int wrong = 0;
         for (int i = 0; i < height; ++i) {
             for (int j = 0; j < width; ++j) {
@@ -297,4 +311,98 @@ TEST(TextFont, AFontFileThatCannotBeOpenedGivesTheExactMessage) {
                          "FT_New_Face failed (there is probably a problem with your font file)");
         }
     }
+}
+
+TEST(TextFont, EveryDepthAndRowOrderOfBitmapGivesCoverageTopRowFirst) {
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    // Three rows of five pixels; row r, column c has level (r + c) % levels.
+    struct Case {
+        const char* name;
+        unsigned char mode;
+        int levels;
+        int bitsPerPixel;
+        int pitch;
+    };
+    const Case cases[] = {
+        {"one bit", FT_PIXEL_MODE_MONO, 2, 1, 4},
+        {"two bits", FT_PIXEL_MODE_GRAY2, 4, 2, 2},
+        {"four bits", FT_PIXEL_MODE_GRAY4, 16, 4, 3},
+        {"a byte, padded rows", FT_PIXEL_MODE_GRAY, 256, 8, 8},
+        {"a byte, bottom row first", FT_PIXEL_MODE_GRAY, 256, 8, -5},
+    };
+    constexpr int WIDTH = 5;
+    constexpr int ROWS = 3;
+    for (const Case& c : cases) {
+        auto level = [&](int r, int col) { return (r * 7 + col * 3) % c.levels; };
+        int stride = c.pitch < 0 ? -c.pitch : c.pitch;
+        std::vector<unsigned char> memory(stride * ROWS, 0);
+        for (int r = 0; r < ROWS; ++r) {
+            // Bottom-up rows keep the top row last in memory.
+            int at = c.pitch < 0 ? ROWS - 1 - r : r;
+            for (int col = 0; col < WIDTH; ++col) {
+                int bit = col * c.bitsPerPixel;
+                int shift = 8 - c.bitsPerPixel - bit % 8;
+                memory[at * stride + bit / 8] |= static_cast<unsigned char>(level(r, col) << shift);
+            }
+        }
+        FT_Bitmap bitmap{};
+        bitmap.width = WIDTH;
+        bitmap.rows = ROWS;
+        bitmap.pitch = c.pitch;
+        bitmap.buffer = memory.data();
+        bitmap.pixel_mode = c.mode;
+        bitmap.num_grays = static_cast<unsigned short>(c.levels);
+        std::vector<unsigned char> coverage = glyphCoverage(library, bitmap);
+        ASSERT_EQ(coverage.size(), std::size_t(WIDTH * ROWS)) << c.name;
+        for (int r = 0; r < ROWS; ++r) {
+            for (int col = 0; col < WIDTH; ++col) {
+                EXPECT_EQ(coverage[r * WIDTH + col], level(r, col) * 255 / (c.levels - 1))
+                    << c.name << " row " << r << " column " << col;
+            }
+        }
+    }
+    FT_Done_FreeType(library);
+}
+
+TEST(TextFont, AFontOfOneBitGlyphsIsDrawnFromThemWithinTheirBuffers) {
+    openTestWindow();
+    // 128 codes, each a 20 by 20 frame 4 pixels thick, at 128 pixels to the em.
+    TextFont font;
+    font.init(FIXTURES_DIR "/hostile/one_bit.bdf", FONT_SIZE);
+    for (int code : {0, int('A'), 127}) {
+        GlyphTexture texture = readGlyphTexture(font.textures[code]);
+        ASSERT_EQ(texture.width, 32) << "code " << code;
+        ASSERT_EQ(texture.height, 32) << "code " << code;
+        int wrong = 0;
+        for (int i = 0; i < 32; ++i) {
+            for (int j = 0; j < 32; ++j) {
+                bool inside = i < 20 && j < 20;
+                bool frame = inside && (i < 4 || i >= 16 || j < 4 || j >= 16);
+                wrong += texture.rgba[4 * (i * 32 + j) + 3] != (frame ? 255 : 0);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "code " << code;
+    }
+}
+
+TEST(TextFont, AGlyphWithSidesButNoPixelsDrawsEmpty) {
+    openTestWindow();
+    // Found by the fuzzer: a one-bit font cut short in its twentieth glyph,
+    // so that FreeType gives some glyphs their sides and no pixels at all.
+    TextFont font;
+    font.init(FIXTURES_DIR "/hostile/no_pixels.bdf", FONT_SIZE);
+    ASSERT_NE(font.listBase, 0u);
+    int empty = 0;
+    for (int code = 0; code < TextFont::GLYPH_COUNT; ++code) {
+        GlyphTexture texture = readGlyphTexture(font.textures[code]);
+        bool blank = true;
+        for (std::size_t i = 3; i < texture.rgba.size(); i += 4) {
+            blank = blank && texture.rgba[i] == 0;
+        }
+        empty += blank;
+    }
+    // The glyphs before the cut keep their frames.
+    EXPECT_LT(empty, TextFont::GLYPH_COUNT);
+    EXPECT_GT(empty, 0);
 }

@@ -14,8 +14,8 @@ namespace {
 
 // Each side of the cone opens from the facing direction by the angle whose
 // tangent is 3/5, about 31 degrees.
-constexpr float CONE_ACROSS = 3;
-constexpr float CONE_ALONG = 5;
+constexpr double CONE_ACROSS = 3;
+constexpr double CONE_ALONG = 5;
 constexpr float SIZE = 10;
 constexpr float FULL_TURN = 360;
 
@@ -30,22 +30,29 @@ constexpr float GRAB_LIFT = 4.8828125f;
 Blower::Blower() : angle(randomFloat(0, 360)) {}
 
 void Blower::update(float) {
+    float cone[3][2];
+    formCone(cone);
+    buggySwarm.applyAirCone(cone, *this);
+}
+
+void Blower::formCone(float cone[3][2]) const {
     double theta = degreesToRadians(angle);
     double c = std::cos(theta);
     double s = std::sin(theta);
-    float rightX = CONE_ACROSS * c - CONE_ALONG * s;
-    float rightY = CONE_ACROSS * s + CONE_ALONG * c;
-    float leftX = -CONE_ACROSS * c - CONE_ALONG * s;
-    float leftY = -CONE_ACROSS * s + CONE_ALONG * c;
-    float z = 0;
-    normalize3(rightX, rightY, z);
-    normalize3(leftX, leftY, z);
-    const float cone[3][2] = {
-        {x, y},
-        {x + CONE_LENGTH * rightX, y + CONE_LENGTH * rightY},
-        {x + CONE_LENGTH * leftX, y + CONE_LENGTH * leftY},
-    };
-    buggySwarm.applyAirCone(cone, *this);
+    // (3, 5) and (-3, 5) turned by the angle, made unit length and carried
+    // out to the corners all in double, so each corner is rounded once.
+    double rightX = CONE_ACROSS * c - CONE_ALONG * s;
+    double rightY = CONE_ACROSS * s + CONE_ALONG * c;
+    double leftX = -CONE_ACROSS * c - CONE_ALONG * s;
+    double leftY = -CONE_ACROSS * s + CONE_ALONG * c;
+    double rightReach = CONE_LENGTH / std::hypot(rightX, rightY);
+    double leftReach = CONE_LENGTH / std::hypot(leftX, leftY);
+    cone[0][0] = x;
+    cone[0][1] = y;
+    cone[1][0] = static_cast<float>(x + rightReach * rightX);
+    cone[1][1] = static_cast<float>(y + rightReach * rightY);
+    cone[2][0] = static_cast<float>(x + leftReach * leftX);
+    cone[2][1] = static_cast<float>(y + leftReach * leftY);
 }
 
 void Blower::draw() const {

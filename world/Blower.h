@@ -15,6 +15,9 @@ class Blower {
     Blower();
 
     void update(float dt);
+    // The triangle of air: the apex at the blower, then the right and the
+    // left far corner.
+    void formCone(float cone[3][2]) const;
     void draw() const;
 
     void beginTurn(float worldX, float worldY);

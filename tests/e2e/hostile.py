@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Hostile files for the end-to-end tests, made from the game's own, and the
+means to watch the game read them. Standard library only.
+
+    hostile.py make SOURCE OUT_DIR     writes OUT_DIR/CLASS for every class of
+                                       bad file that fits SOURCE's kind
+    hostile.py run PEAK_FILE CMD...    runs CMD, writes its peak resident and
+                                       virtual sizes in kB to PEAK_FILE, exits
+                                       as it did
+    hostile.py white OUT.png           a white picture of the window's size
+    hostile.py level RAW SECONDS       the RMS of the first SECONDS of 16-bit
+                                       stereo at 44100 Hz, out of 32768
+    hostile.py fixtures                writes the committed ones the loaders'
+                                       own tests read, in tests/fixtures/hostile
+
+Every class keeps the source's name for what it is: the file replaces the
+asset it was made from.
+"""
+import os
+import resource
+import signal
+import struct
+import subprocess
+import sys
+import zlib
+
+WINDOW = (1024, 768)
+
+
+def chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def note(length):
+    text = b"This is a note, not a game file.\n"
+    return (text * (length // len(text) + 1))[:length]
+
+
+def common(source):
+    """Classes every kind of file has: empty, cut short, replaced by text of
+    the same length, and one byte flipped in the middle (which breaks a
+    PNG's CRC, an MP3 frame or a font's outlines)."""
+    middle = len(source) // 2
+    return {
+        "empty": b"",
+        "truncated": source[: len(source) // 3],
+        "garbage": note(len(source)),
+        "damaged": source[:middle] + bytes([source[middle] ^ 0xFF]) + source[middle + 1 :],
+    }
+
+
+def png_classes(source):
+    classes = common(source)
+    # The file's own header, now declaring 16384 by 16384, with a good CRC.
+    assert source[12:16] == b"IHDR"
+    header = struct.pack(">II", 16384, 16384) + source[24:29]
+    classes["huge"] = source[:8] + chunk(b"IHDR", header) + source[33:]
+    # 110 bytes in all, one chunk of which declares 1.9 GB.
+    tiny = struct.pack(">IIBBBBB", 4, 4, 8, 2, 0, 0, 0)
+    start = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", tiny)
+    body = b"zavrelle\0\0" + bytes(range(256))
+    big = struct.pack(">I", 0x71C71C71) + b"tEXt" + body
+    classes["bigchunk"] = (start + big)[:110]
+    # Interlaced, one bit of grey a pixel, 2048 by 2048 and cut short: a
+    # file that could hold its packed rows, but as 8-bit RGB it would take
+    # 12 MB before its first row is known to exist.
+    header = struct.pack(">IIBBBBB", 2048, 2048, 1, 0, 0, 0, 1)
+    speckled = bytearray(2048 * 2048 // 8 + 2048 * 8)
+    for i in range(0, len(speckled), 53):
+        speckled[i] = (i * 7919) & 0xFF
+    rows = zlib.compress(bytes(speckled), 9)
+    classes["interlaced"] = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                             chunk(b"IDAT", rows))[: 33 + len(rows) // 2]
+    return classes
+
+
+def mp3_classes(source):
+    classes = common(source)
+    # An ID3v2 tag that declares the largest size it can, 256 MB, ahead of
+    # the real sound.
+    classes["huge"] = b"ID3\x04\x00\x00" + b"\x7f\x7f\x7f\x7f" + source
+    return classes
+
+
+def font_tables(source):
+    count = struct.unpack(">H", source[4:6])[0]
+    tables = {}
+    for i in range(count):
+        entry = 12 + 16 * i
+        tag, _, offset, length = struct.unpack(">4sIII", source[entry : entry + 16])
+        tables[tag] = (entry, offset, length)
+    return tables
+
+
+def bitmap_font():
+    """A BDF font of one-bit glyphs at the game's 128 pixels to the em: a
+    frame 4 pixels thick for every code, so any text shows as boxes."""
+    size, side = 128, 20
+    lines = ["STARTFONT 2.1", "FONT -zavrelle-boxes-bold-r-normal--128-960-96-96-p-80-iso10646-1",
+             "SIZE 96 96 96", "FONTBOUNDINGBOX %d %d 0 0" % (side, side),
+             "STARTPROPERTIES 4", "PIXEL_SIZE %d" % size, "FONT_ASCENT %d" % size,
+             "FONT_DESCENT 0", "DEFAULT_CHAR 0", "ENDPROPERTIES", "CHARS 128"]
+    edge = "FFFFF0"
+    inner = "F000F0"
+    for code in range(128):
+        lines += ["STARTCHAR c%d" % code, "ENCODING %d" % code, "SWIDTH 160 0",
+                  "DWIDTH %d 0" % (side + 4), "BBX %d %d 0 0" % (side, side), "BITMAP"]
+        lines += [edge] * 4 + [inner] * (side - 8) + [edge] * 4
+        lines.append("ENDCHAR")
+    lines.append("ENDFONT")
+    return ("\n".join(lines) + "\n").encode()
+
+
+def font_classes(source):
+    classes = common(source)
+    tables = font_tables(source)
+    # The longest table declared 2 GB long.
+    entry, _, _ = max(tables.values(), key=lambda t: t[2])
+    huge = bytearray(source)
+    huge[entry + 12 : entry + 16] = struct.pack(">I", 0x7FFFFFF0)
+    classes["huge"] = bytes(huge)
+    # The header's em of 16 units makes every glyph 128 times its size.
+    _, head, _ = tables[b"head"]
+    enormous = bytearray(source)
+    enormous[head + 18 : head + 20] = struct.pack(">H", 16)
+    classes["enormous"] = bytes(enormous)
+    classes["bitmap"] = bitmap_font()
+    return classes
+
+
+def make(source_path, out_dir):
+    with open(source_path, "rb") as f:
+        source = f.read()
+    kind = os.path.splitext(source_path)[1].lower()
+    classes = {".png": png_classes, ".mp3": mp3_classes, ".ttf": font_classes}[kind](source)
+    os.makedirs(out_dir, exist_ok=True)
+    for name, data in classes.items():
+        with open(os.path.join(out_dir, name), "wb") as f:
+            f.write(data)
+    print(" ".join(sorted(classes)))
+
+
+def virtual_peak(pid):
+    """The child's peak virtual size in kB, which counts an allocation that
+    was never touched; nothing once it has ended."""
+    try:
+        with open("/proc/%d/status" % pid) as f:
+            for line in f:
+                if line.startswith("VmPeak:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+def run(peak_file, command):
+    child = subprocess.Popen(command)
+    # Whoever ends this wrapper ends the game.
+    for sig in (signal.SIGTERM, signal.SIGINT):
+        signal.signal(sig, lambda number, frame: child.send_signal(number))
+    peak = 0
+    while True:
+        try:
+            status = child.wait(timeout=0.05)
+            break
+        except subprocess.TimeoutExpired:
+            peak = max(peak, virtual_peak(child.pid))
+    resident = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    with open(peak_file, "w") as f:
+        f.write("%d %d\n" % (resident, peak))
+    sys.exit(status if status >= 0 else 128 - status)
+
+
+def white(out_path):
+    width, height = WINDOW
+    raw = b"".join(b"\x00" + b"\xff" * (3 * width) for _ in range(height))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    with open(out_path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def level(raw_path, seconds):
+    with open(raw_path, "rb") as f:
+        data = f.read(44100 * 4 * int(seconds))
+    count = len(data) // 2
+    samples = struct.unpack("<%dh" % count, data[: 2 * count])
+    print(int((sum(v * v for v in samples) / max(count, 1)) ** 0.5))
+
+
+def fixtures():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "fixtures", "hostile")
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(here, "..", "fixtures", "png", "rgb.png"), "rb") as f:
+        pictures = png_classes(f.read())
+    # One row of grey, a pixel wider than any texture may be.
+    wide = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16385, 1, 8, 0, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(16386), 9)) + chunk(b"IEND", b""))
+    written = {"huge.png": pictures["huge"], "bigchunk.png": pictures["bigchunk"],
+               "wide.png": wide, "one_bit.bdf": bitmap_font()}
+    for name, data in written.items():
+        with open(os.path.join(out, name), "wb") as f:
+            f.write(data)
+
+
+if __name__ == "__main__":
+    command, arguments = sys.argv[1], sys.argv[2:]
+    if command == "make":
+        make(*arguments)
+    elif command == "run":
+        run(arguments[0], arguments[1:])
+    elif command == "white":
+        white(*arguments)
+    elif command == "level":
+        level(*arguments)
+    elif command == "fixtures":
+        fixtures()
+    else:
+        sys.exit("hostile.py: no command " + command)

@@ -1,0 +1,143 @@
+# Shared by the hostile-file tests: the real game started in a folder of its
+# own data in which one asset is replaced by a bad file, watched for its exit
+# status, its standard error and its peak memory.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+hostile_py="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hostile.py"
+# What a bad file may cost beyond the whole game with its good one: a few MB
+# resident, and little address space (a huge untouched allocation shows
+# there alone).
+readonly RESIDENT_MARGIN_KB=8192
+readonly VIRTUAL_MARGIN_KB=65536
+readonly CLASSES="missing directory empty truncated garbage damaged huge"
+# Mean difference per channel, out of 255, between a screen and its picture.
+readonly SHOT_LIMIT=4
+
+# make_bad ASSET: writes every class of bad file for ASSET (a path in the data
+# folder) and prints the extra classes its kind has.
+make_bad() {
+  local made
+  made=$(python3 "$hostile_py" make "$DATA_DIR/$1" "$work/bad/$1")
+  local extra=" $made "
+  for class in $CLASSES; do extra=${extra/ $class / }; done
+  echo $extra
+}
+
+# data_with ASSET CLASS: a data folder of links to the game's files with
+# ASSET replaced by that class of bad file ("intact" replaces nothing); sets
+# RUN_DIR.
+data_with() {
+  RUN_DIR="$work/run/${1//\//-}-$2"
+  rm -rf "$RUN_DIR"
+  mkdir -p "$RUN_DIR"
+  cp -rs "$DATA_DIR/." "$RUN_DIR/"
+  case $2 in
+    intact) return 0 ;;
+    missing) rm "$RUN_DIR/$1" ;;
+    directory) rm "$RUN_DIR/$1" && mkdir "$RUN_DIR/$1" ;;
+    *) rm "$RUN_DIR/$1" && cp "$work/bad/$1/$2" "$RUN_DIR/$1" ;;
+  esac
+}
+
+# start_watched: starts the game in RUN_DIR through the memory watcher. With
+# one malloc arena the address space no longer depends on how many of the
+# GL driver's threads happened to allocate at once; in a sanitizer build,
+# freed memory is given back at once rather than held in quarantine for as
+# long as the run happens to last.
+start_watched() {
+  rm -f "$work/peak"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
+    MALLOC_ARENA_MAX=1 GAME_BINARY=python3 start_game "$RUN_DIR" "$hostile_py" run "$work/peak" "$GAME_BINARY"
+}
+
+# finish WHAT STATUS: waits for the end and checks the exit status; a game
+# that is still running after a minute has hung.
+finish() {
+  local status
+  wait_exit 60 >"$work/exit"
+  status=$(cat "$work/exit")
+  [ "$status" = "$2" ] || fail "$1: the game ended with status $status, not $2"
+}
+
+# quit WHAT WINDOW: Escape, and status 0.
+quit() {
+  xdotool mousemove --window "$2" 500 400 windowfocus --sync "$2" key Escape
+  finish "$1" 0
+}
+
+# peak_of: "RESIDENT VIRTUAL" in kB of the run that ended last.
+peak_of() {
+  cat "$work/peak"
+}
+
+# within_bound WHAT BASELINE: the last run's peaks against the good game's.
+within_bound() {
+  local resident virtual base_resident base_virtual
+  read -r resident virtual <"$work/peak"
+  read -r base_resident base_virtual <<<"$2"
+  [ "$resident" -le $((base_resident + RESIDENT_MARGIN_KB)) ] ||
+    fail "$1: $resident kB resident, against $base_resident kB with the good file"
+  [ "$virtual" -le $((base_virtual + VIRTUAL_MARGIN_KB)) ] ||
+    fail "$1: $virtual kB of address space, against $base_virtual kB with the good file"
+  echo "$1: $resident kB resident, $virtual kB address space"
+}
+
+# silent_stderr WHAT
+silent_stderr() {
+  [ -s "$work/stderr" ] && fail "$1: the game wrote on standard error"
+  return 0
+}
+
+# wait_shot WINDOW NAME REFERENCE: waits for the window to show REFERENCE.
+wait_shot() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    shot "$1" "$2" "$3" "$SHOT_LIMIT" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  shot "$1" "$2" "$3" "$SHOT_LIMIT"
+}
+
+# into_play WHAT WINDOW NAME: from the title a click to the instructions and
+# one more into play, where the instructions give way to the field.
+into_play() {
+  xdotool mousemove --window "$2" 512 384 click 1
+  wait_shot "$2" "$3-instructions" "$DATA_DIR/images/instructions.png" ||
+    fail "$1: no instructions after a click"
+  xdotool click 1
+  local i
+  for ((i = 0; i < 100; i++)); do
+    shot "$2" "$3-play" "$DATA_DIR/images/instructions.png" "$SHOT_LIMIT" >/dev/null 2>&1 ||
+      return 0
+    sleep 0.2
+  done
+  fail "$1: the game does not start playing"
+}
+
+readonly SECONDS_HEARD=1
+# About -50 dB below full scale: anything quieter is silence.
+readonly QUIET=100
+
+# heard WHAT: the level of the first second that SDL's disk driver writes
+# into SDL_DISKAUDIOFILE.
+heard() {
+  local i
+  for ((i = 0; i < 300; i++)); do
+    [ -f "$SDL_DISKAUDIOFILE" ] &&
+      [ "$(stat -c %s "$SDL_DISKAUDIOFILE")" -ge $((44100 * 4 * SECONDS_HEARD)) ] && break
+    sleep 0.1
+  done
+  [ "$i" -lt 300 ] || fail "$1: the disk driver wrote no ${SECONDS_HEARD} s of sound"
+  python3 "$hostile_py" level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD"
+}
+
+
+# start_heard WHAT ASSET CLASS: the game with ASSET replaced by CLASS, heard
+# through SDL's disk driver; sets WINDOW and LEVEL, the music's first second.
+start_heard() {
+  data_with "$2" "$3"
+  export SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
+  start_watched
+  WINDOW=$(wait_window) || fail "$1: no window"
+  LEVEL=$(heard "$1")
+}

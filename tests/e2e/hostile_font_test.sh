@@ -1,0 +1,67 @@
+# Every kind of bad font: one that cannot be read ends the game before its
+# first frame with one of the font's messages alone on standard error and
+# status 1; one of bitmap glyphs one bit deep is drawn; none crashes, hangs
+# or costs more memory than the good font.
+source "$(dirname "$0")/hostile.sh"
+
+readonly FONT=fonts/PERPB.TTF
+readonly NO_FACE="FT_New_Face failed (there is probably a problem with your font file)"
+readonly TOO_LARGE="A glyph is too large for the font's size (there is probably a problem with your font file)"
+# Every line the font may end the game with.
+readonly MESSAGES="$NO_FACE
+$TOO_LARGE
+FT_Init_FreeType failed
+FT_Load_Glyph failed
+FT_Get_Glyph failed
+FT_Bitmap_Convert failed
+Not enough memory for the font's glyphs"
+
+# plays WHAT: the game shows its window, says nothing and quits on Escape.
+plays() {
+  local window
+  window=$(wait_window) || fail "$1: no window"
+  wait_shot "$window" "hostile-font-${1// /-}" "$DATA_DIR/images/titlescreen.png" ||
+    fail "$1: the title picture is not on screen"
+  quit "$1" "$window"
+  silent_stderr "$1"
+}
+
+# refused WHAT [MESSAGE]: status 1 and one line, MESSAGE or any of the font's.
+refused() {
+  finish "$1" 1
+  [ "$(wc -l <"$work/stderr")" = 1 ] || fail "$1: standard error is not one line"
+  if [ -n "${2:-}" ]; then
+    [ "$(cat "$work/stderr")" = "$2" ] || fail "$1: the message is not \"$2\""
+  else
+    grep -qxF -f "$work/stderr" <<<"$MESSAGES" || fail "$1: that is none of the font's messages"
+  fi
+}
+
+data_with "$FONT" intact
+start_watched
+plays "good font"
+baseline=$(peak_of)
+within_bound "good font" "$baseline"
+
+make_bad "$FONT" >/dev/null
+for class in $CLASSES enormous bitmap; do
+  what="font $class"
+  data_with "$FONT" "$class"
+  start_watched
+  case $class in
+    missing | directory | empty | garbage) refused "$what" "$NO_FACE" ;;
+    enormous) refused "$what" "$TOO_LARGE" ;;
+    bitmap) plays "$what" ;;
+    # What a cut or damaged font still holds depends on the font; it either
+    # draws or is refused, both cleanly.
+    *)
+      if wait_window >/dev/null; then
+        plays "$what"
+      else
+        refused "$what"
+      fi
+      ;;
+  esac
+  within_bound "$what" "$baseline"
+done
+echo "hostile_font_test passed"

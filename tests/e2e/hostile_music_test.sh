@@ -1,0 +1,29 @@
+# Every kind of bad music file, heard through SDL's disk driver: music that
+# cannot be read leaves the game silent, a cut or damaged one still plays
+# what it holds, and the game runs on without a word, never crashing or
+# hanging, and costs no more memory than with the good file.
+source "$(dirname "$0")/hostile.sh"
+export SDL_AUDIODRIVER=disk
+
+# music CLASS EXPECTED: the music replaced; EXPECTED is loud or silent. The
+# intact one comes first and sets the memory bound.
+music() {
+  local what="music $1"
+  start_heard "$what" audio/backgroundmusic.mp3 "$1"
+  if [ "$2" = loud ]; then
+    [ "$LEVEL" -gt "$QUIET" ] || fail "$what: silent (RMS $LEVEL)"
+  else
+    [ "$LEVEL" -le "$QUIET" ] || fail "$what: not silent (RMS $LEVEL)"
+  fi
+  quit "$what" "$WINDOW"
+  silent_stderr "$what"
+  [ "$1" = intact ] && music_baseline=$(peak_of)
+  within_bound "$what (RMS $LEVEL)" "$music_baseline"
+}
+
+make_bad audio/backgroundmusic.mp3 >/dev/null
+music intact loud
+# The first second of a cut or damaged file is still whole.
+for class in truncated damaged; do music "$class" loud; done
+for class in missing directory empty garbage huge; do music "$class" silent; done
+echo "hostile_music_test passed"

@@ -1,0 +1,47 @@
+# Every kind of bad picture, as the title screen and as a sprite: a screen
+# that cannot be read is drawn as a plain white quad, a sprite likewise, and
+# the game plays on without a word, never crashing or hanging, and costs no
+# more memory than with the good picture.
+source "$(dirname "$0")/hostile.sh"
+
+white="$work/white.png"
+python3 "$hostile_py" white "$white"
+
+# title CLASS: the title screen replaced; it shows as a white quad. The
+# intact one comes first and sets the memory bound.
+title() {
+  local what="title $1" window
+  data_with images/titlescreen.png "$1"
+  start_watched
+  window=$(wait_window) || fail "$what: no window"
+  local picture=$white
+  [ "$1" = intact ] && picture="$DATA_DIR/images/titlescreen.png"
+  wait_shot "$window" "hostile-title-$1" "$picture" || fail "$what: the title is not as it should be"
+  quit "$what" "$window"
+  silent_stderr "$what"
+  [ "$1" = intact ] && title_baseline=$(peak_of)
+  within_bound "$what" "$title_baseline"
+}
+
+# sprite CLASS: the blower replaced; the title shows as ever and a click
+# through the instructions starts the game, which plays. The intact one
+# comes first and sets the memory bound.
+sprite() {
+  local what="blower $1" window
+  data_with images/blower.png "$1"
+  start_watched
+  window=$(wait_window) || fail "$what: no window"
+  wait_shot "$window" "hostile-blower-$1-title" "$DATA_DIR/images/titlescreen.png" ||
+    fail "$what: the title picture is not on screen"
+  into_play "$what" "$window" "hostile-blower-$1"
+  quit "$what" "$window"
+  silent_stderr "$what"
+  [ "$1" = intact ] && play_baseline=$(peak_of)
+  within_bound "$what" "$play_baseline"
+}
+
+extra=$(make_bad images/titlescreen.png)
+for class in intact $CLASSES $extra; do title "$class"; done
+extra=$(make_bad images/blower.png)
+for class in intact $CLASSES $extra; do sprite "$class"; done
+echo "hostile_pictures_test passed"

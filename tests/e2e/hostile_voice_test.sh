@@ -1,0 +1,23 @@
+# Every kind of bad voice file: the music is still heard through SDL's disk
+# driver, the game goes into play, where the buggies call out, and plays on
+# without a word, never crashing or hanging, and costs no more memory than
+# with the good file.
+source "$(dirname "$0")/hostile.sh"
+export SDL_AUDIODRIVER=disk
+
+# voice CLASS: a voice replaced; the music is heard, and the game goes into
+# play.
+voice() {
+  local what="voice $1"
+  start_heard "$what" audio/squibble.mp3 "$1"
+  [ "$LEVEL" -gt "$QUIET" ] || fail "$what: the music is silent (RMS $LEVEL)"
+  into_play "$what" "$WINDOW" "hostile-voice-$1"
+  quit "$what" "$WINDOW"
+  silent_stderr "$what"
+  [ "$1" = intact ] && voice_baseline=$(peak_of)
+  within_bound "$what" "$voice_baseline"
+}
+
+make_bad audio/squibble.mp3 >/dev/null
+for class in intact $CLASSES; do voice "$class"; done
+echo "hostile_voice_test passed"
