@@ -53,17 +53,18 @@ start_game() {
   GAME_PID=$(cat "$work/pid")
 }
 
-# Prints the id of the game's window once it is mapped, or fails after a
-# minute. A search can trip over a window that a window manager destroys
-# while it looks, so it is simply made again.
+# Prints the id of the game's window once it is mapped, or fails after 20 s.
+# A search trips over a window that a window manager destroys while it
+# looks; then it is simply made again.
 wait_window() {
-  local deadline=$((SECONDS + 60)) found
-  until found=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) &&
-    [ -n "$found" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
+  local deadline=$((SECONDS + 20)) found
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible \
+      --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
+    [ -z "$found" ] || { echo "$found"; return 0; }
     sleep 0.2
   done
-  echo "$found"
+  return 1
 }
 
 # wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for up to

@@ -6,9 +6,9 @@
 //   window_shot WINDOW_ID OUT.png [REFERENCE.png MAX_MEAN_DIFFERENCE]
 //
 // A window that is not viewable yet cannot be read: the shot is taken again
-// until the window can be read, for up to a minute, and then it fails with
-// the reason. What the picture shows is compared once; a test that waits for
-// a picture takes shots until one matches.
+// until the window can be read, for up to 20 seconds, and then it fails with
+// the reason; a window that is not there fails at once. What the picture shows is compared once; a
+// test that waits for a picture takes shots until one matches.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr std::chrono::seconds PATIENCE{60};
+constexpr std::chrono::seconds PATIENCE{20};
 constexpr std::chrono::milliseconds BETWEEN_TRIES{100};
 
 struct Picture {
@@ -32,6 +32,8 @@ struct Picture {
     unsigned height = 0;
     std::vector<unsigned char> rgb;
 };
+
+const char NO_WINDOW[] = "no such window";
 
 int lastXError = 0;
 
@@ -45,7 +47,7 @@ std::string capture(Display* display, Window window, Picture& picture) {
     XWindowAttributes attributes;
     lastXError = 0;
     if (!XGetWindowAttributes(display, window, &attributes)) {
-        return "no such window";
+        return NO_WINDOW;
     }
     if (attributes.map_state != IsViewable) {
         return "the window is not viewable";
@@ -157,7 +159,8 @@ int main(int argc, char** argv) {
     std::string readFailure;
     for (;;) {
         readFailure = capture(display, window, shot);
-        if (readFailure.empty() || std::chrono::steady_clock::now() > deadline) {
+        if (readFailure.empty() || readFailure == NO_WINDOW ||
+            std::chrono::steady_clock::now() > deadline) {
             break;
         }
         std::this_thread::sleep_for(BETWEEN_TRIES);
