@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/FrameClock.h"
+#include "app/WindowSizeHints.h"
 #include "render/Camera.h"
 #include "world/WorldObjects.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     glutInitWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     glutCreateWindow("Zavrelle");
     glutPositionWindow(100, 100);
+    fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     registerCallbacks();
     glutIgnoreKeyRepeat(1);
 

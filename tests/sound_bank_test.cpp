@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,8 @@ constexpr double NOISE_SECONDS = 1.0;
 constexpr const char* LOOP_FILE = "loop-440-660.mp3";
 // A play lands in the mixer's next buffer or the one after: up to 46 ms late.
 constexpr double LATEST_START = 0.05;
+// How many times a run is made before a busy machine is given up on.
+constexpr int ATTEMPTS = 5;
 
 std::string fixture(const std::string& name) {
     return std::string(FIXTURES_DIR) + "/audio/" + name;
@@ -79,6 +82,8 @@ class SoundBankTest : public ::testing::Test {
   protected:
     std::string folder;
     SoundBank bank;
+    // The latest that a play of this run started after it was due, in seconds.
+    double lateness = 0;
 
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "zavrelle-sound-XXXXXX";
@@ -109,11 +114,44 @@ class SoundBankTest : public ::testing::Test {
         Mix_SetPostMix(countMixed, nullptr);
     }
 
-    // Waits until the mixer has produced this much sound since the device opened.
+    // Waits until the mixer has produced this much sound since start().
     void mixUntil(double seconds) {
         while (mixedFrames < seconds * RATE) {
             SDL_Delay(1);
         }
+    }
+
+    // Does what a play does (playSample, playMusic) once the mixer has
+    // reached that time, and notes how late it came: it starts in the first
+    // buffer mixed after it, at the latest in the one that the count shows
+    // right after it.
+    template <class Play> void playAt(double seconds, Play play) {
+        mixUntil(seconds);
+        play();
+        lateness = std::max(lateness, mixedFrames / RATE - seconds);
+    }
+
+    // Runs the plan, which starts the bank and plays through playAt, and
+    // listens until the given time. A busy machine may wake this thread so
+    // late that a play starts later than the listening allows for; such a
+    // run says nothing about the bank, and is made again from a new device.
+    template <class Plan> Capture perform(Plan plan, double until) {
+        Capture capture;
+        for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
+            bank = SoundBank();
+            mixedFrames = 0;
+            lateness = 0;
+            plan();
+            capture = listen(until);
+            if (lateness <= LATEST_START) {
+                return capture;
+            }
+            std::printf("attempt %d: a play came %.3f s late; listening again\n", attempt,
+                        lateness);
+        }
+        ADD_FAILURE() << "in each of " << ATTEMPTS << " attempts a play came late, the last "
+                      << lateness << " s";
+        return capture;
     }
 
     // Closes the device, so that every byte is on disk, and reads it back.
@@ -137,6 +175,13 @@ class SoundBankTest : public ::testing::Test {
             capture.signal.push_back(float(sum / outputChannels / 32768.0));
         }
         std::fclose(file);
+        // The device has been playing since the bank opened it, while the
+        // count starts only once start() is done: on a busy machine, the
+        // decoding of the samples in between lasts several buffers. What was
+        // heard before the count began is not part of the plan.
+        std::size_t uncounted =
+            capture.signal.size() - std::min<std::size_t>(capture.signal.size(), mixedFrames);
+        capture.signal.erase(capture.signal.begin(), capture.signal.begin() + uncounted);
         return capture;
     }
 };
@@ -182,20 +227,24 @@ TEST_P(SoundBankFileTest, EachNumberSoundsItsOwnVoiceAlone) {
             voice(number, fixture("not-an-mp3.mp3"));
         }
     }
-    testing::internal::CaptureStderr();
-    start();
-    if (broken.music != nullptr) {
-        bank.playMusic(fixture(broken.music).c_str());
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a broken file is no news";
     const double slot = 0.3;
     const int strays[SoundBank::SAMPLE_COUNT + 1] = {0, 0, 8, -1, 100, -7, 9, 0};
-    for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
-        mixUntil(number * slot);
-        bank.playSample(strays[number]);
-        bank.playSample(number);
-    }
-    Capture capture = listen((SoundBank::SAMPLE_COUNT + 1) * slot);
+    testing::internal::CaptureStderr();
+    Capture capture = perform(
+        [&] {
+            start();
+            if (broken.music != nullptr) {
+                bank.playMusic(fixture(broken.music).c_str());
+            }
+            for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
+                playAt(number * slot, [&] {
+                    bank.playSample(strays[number]);
+                    bank.playSample(number);
+                });
+            }
+        },
+        (SoundBank::SAMPLE_COUNT + 1) * slot);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a broken file is no news";
 
     for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
         double from = number * slot + LATEST_START, to = number * slot + 0.19;
@@ -229,13 +278,15 @@ TEST_P(SoundBankVoiceTest, VoicesOfOneSampleAreFourAndTheOldestStartsAgain) {
     const Plays plays = GetParam();
     voice(1, fixture("noise.mp3"));
     voice(2, fixture("noise.mp3"));
-    start();
     const double step = 0.2, first = 0.1;
-    for (std::size_t i = 0; i < plays.numbers.size(); ++i) {
-        mixUntil(first + i * step);
-        bank.playSample(plays.numbers[i]);
-    }
-    Capture capture = listen(first + plays.voices.size() * step);
+    Capture capture = perform(
+        [&] {
+            start();
+            for (std::size_t i = 0; i < plays.numbers.size(); ++i) {
+                playAt(first + i * step, [&] { bank.playSample(plays.numbers[i]); });
+            }
+        },
+        first + plays.voices.size() * step);
 
     double one = std::pow(capture.rms(first + LATEST_START, first + step - 0.01), 2);
     std::vector<int> voices;
@@ -256,11 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Plays>& info) { return info.param.name; });
 
 TEST_F(SoundBankTest, MusicLoopsFromItsBeginningWithoutAGap) {
-    start();
-    mixUntil(0.1);
-    bank.playMusic(fixture(LOOP_FILE).c_str());
     const double end = 2.7;
-    Capture capture = listen(end);
+    Capture capture = perform(
+        [&] {
+            start();
+            playAt(0.1, [&] { bank.playMusic(fixture(LOOP_FILE).c_str()); });
+        },
+        end);
 
     // A sine of amplitude 0.3 has an RMS of 0.21; the file lasts 0.8 s.
     const double window = 0.01;
@@ -281,12 +334,13 @@ TEST_F(SoundBankTest, MusicLoopsFromItsBeginningWithoutAGap) {
 }
 
 TEST_F(SoundBankTest, ASecondMusicEndsTheFirst) {
-    start();
-    mixUntil(0.1);
-    bank.playMusic(fixture(LOOP_FILE).c_str());
-    mixUntil(0.7);
-    bank.playMusic(toneFixture(1500).c_str());
-    Capture capture = listen(1.7);
+    Capture capture = perform(
+        [&] {
+            start();
+            playAt(0.1, [&] { bank.playMusic(fixture(LOOP_FILE).c_str()); });
+            playAt(0.7, [&] { bank.playMusic(toneFixture(1500).c_str()); });
+        },
+        1.7);
 
     EXPECT_GT(capture.amplitude(0.2, 0.6, 440) + capture.amplitude(0.2, 0.6, 660), 0.1);
     double from = 0.7 + LATEST_START, to = 1.7;

@@ -3,14 +3,25 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Tests run side by side and keep their screenshots in one folder: each
+# test's own shots start with its name.
+test_name=$(basename "$0" _test.sh)
 source "$here/../../scripts/xvfb.sh"
 
 work=$(mktemp -d)
 GAME_PID=
+# Other programs a test starts beside the game, ended with it.
+HELPER_PIDS=()
 cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
   fi
+  # The game's status goes into the work folder: let it land first.
+  [ -z "${GAME_WAITER:-}" ] || wait "$GAME_WAITER" 2>/dev/null || true
+  local pid
+  for pid in "${HELPER_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
   stop_xvfb
   rm -rf "$work"
 }
@@ -37,13 +48,40 @@ start_game() {
     wait $! || status=$?
     echo "$status" >"$work/status"
   ) &
+  GAME_WAITER=$!
   while [ ! -s "$work/pid" ]; do sleep 0.05; done
   GAME_PID=$(cat "$work/pid")
 }
 
-# Prints the id of the game's window once it is mapped.
+# Prints the id of the game's window once it is mapped, or fails after 20 s.
+# A search trips over a window that a window manager destroys while it
+# looks; then it is simply made again.
 wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name '^Zavrelle$' | head -n 1
+  local deadline=$((SECONDS + 20)) found
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible \
+      --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
+    [ -z "$found" ] || { echo "$found"; return 0; }
+    sleep 0.2
+  done
+  return 1
+}
+
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for up to
+# SECONDS; then fails, saying WHAT was awaited and what COMMAND printed last.
+# A busy machine draws slowly, so tests wait for what they want to see
+# rather than for a fixed time.
+wait_for() {
+  local limit=$1 what=$2 output
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until output=$("$@" 2>&1); do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      fail "$what, within ${limit} s (last: ${output:-nothing})"
+    fi
+    sleep 0.2
+  done
+  [ -z "$output" ] || printf '%s\n' "$output"
 }
 
 # wait_exit SECONDS: waits for the game to end and prints its exit status, or
@@ -67,4 +105,57 @@ shot() {
   shift 2
   mkdir -p "$SHOT_DIR"
   "$WINDOW_SHOT" "$window" "$SHOT_DIR/$name.png" "$@"
+}
+
+# wait_picture WINDOW NAME FILE: waits, for up to a minute, until the window
+# shows the picture in FILE; fails saying how far off the last shot was.
+wait_picture() {
+  wait_for 60 "the window to show ${3#"$DATA_DIR"/}" shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null
+}
+
+colours() { python3 "$here/colours.py" "$@"; }
+
+# Mean difference per channel, out of 255, that the round trip of a
+# 1024 by 768 picture through a 1024 by 1024 texture may leave.
+readonly SCREEN_LIMIT=4
+
+# start_play WINDOW: clicks from the title through the instructions into
+# play, each click only once its picture is on screen, and waits for the
+# first frame of play. The pointer rests at the window's centre.
+start_play() {
+  local window=$1
+  wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
+  xdotool mousemove --window "$window" 512 384 click 1
+  wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
+  xdotool click 1
+  wait_for 60 "the status text of play" in_play "$window"
+}
+
+# in_play WINDOW: succeeds once the window shows the status text of play.
+in_play() {
+  shot "$1" "$test_name-playing"
+  local count
+  read -r count _ < <(colours lit "$SHOT_DIR/$test_name-playing.png" 440 640 1024 768)
+  [ "$count" -gt 1000 ] || { echo "$count lit pixels where the status text goes"; return 1; }
+}
+
+# press WINDOW KEY: gives the window the keyboard and presses KEY.
+press() {
+  xdotool windowfocus --sync "$1" key "$2"
+}
+
+# quit_with_escape WINDOW [WHEN]: Escape must end the game with status 0.
+quit_with_escape() {
+  press "$1" Escape
+  local status
+  status=$(wait_exit 30)
+  [ "$status" = 0 ] || fail "Escape${2:+ $2} ended the game with status $status"
+}
+
+# has_size WINDOW: succeeds while the window is 1024 by 768; prints its size.
+has_size() {
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "${WIDTH}x${HEIGHT}"
+  [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]
 }

@@ -14,21 +14,15 @@ level() {
     awk '{ s += $1 * $1; n++ } END { printf "%d\n", n ? sqrt(s / n) : 0 }'
 }
 
-# wait_heard FILE SECONDS: waits until the driver has written that much.
+# wait_heard FILE SECONDS: waits, for up to a minute, until the driver has
+# written that much.
 wait_heard() {
   local i
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 600; i++)); do
     [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge $((RATE * FRAME_BYTES * $2)) ] && return 0
     sleep 0.1
   done
   return 1
-}
-
-quit_with_escape() {
-  xdotool mousemove --window "$1" 500 400 windowfocus --sync "$1" key Escape
-  local status
-  status=$(wait_exit 10)
-  [ "$status" = 0 ] || fail "Escape ended the game with status $status $2"
 }
 
 export SDL_AUDIODRIVER=disk
@@ -48,14 +42,15 @@ start_game
 window=$(wait_window) || fail "no window on the second start"
 wait_heard "$SDL_DISKAUDIOFILE" 1 || fail "no sound on the second start"
 kill -TERM "$GAME_PID"
-status=$(wait_exit 10)
+status=$(wait_exit 30)
 [ "$status" = 143 ] || fail "SIGTERM left the game with status $status"
 
 # A device that is not there.
 export SDL_AUDIODRIVER=alsa AUDIODEV=hw:99
 start_game
 window=$(wait_window) || fail "no window without a sound device"
-sleep 1
+# The sound is set up before the first frame: by the title, it has failed.
+wait_picture "$window" sound-title "$DATA_DIR/images/titlescreen.png"
 quit_with_escape "$window" "without a sound device"
 [ -s "$work/stderr" ] && fail "without a sound device the game wrote on standard error"
 echo "sound_test passed"

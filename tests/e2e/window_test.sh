@@ -6,15 +6,12 @@ start_game
 window=$(wait_window) || fail "no window titled Zavrelle"
 [ -n "$window" ] || fail "no window titled Zavrelle"
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}"
+has_size "$window" >/dev/null || fail "window is $(has_size "$window")"
 
+# The game asks its size back at once; how soon it gets it is up to the
+# machine, so the size is watched for until it is back.
 xdotool windowsize "$window" 800 600
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "a resize to 800x600 stayed: ${WIDTH}x${HEIGHT}"
+wait_for 30 "a resize to 800x600 undone" has_size "$window" >/dev/null
 
-xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
-status=$(wait_exit 10)
-[ "$status" = 0 ] || fail "Escape ended the game with status $status"
+quit_with_escape "$window"
 echo "window_test passed"

@@ -4,17 +4,28 @@
 // the picture it should.
 //
 //   window_shot WINDOW_ID OUT.png [REFERENCE.png MAX_MEAN_DIFFERENCE]
+//
+// A window that is not viewable yet cannot be read: the shot is taken again
+// until the window can be read, for up to 20 seconds, and then it fails with
+// the reason; a window that is not there fails at once. What the picture shows is compared once; a
+// test that waits for a picture takes shots until one matches.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
+
+constexpr std::chrono::seconds PATIENCE{20};
+constexpr std::chrono::milliseconds BETWEEN_TRIES{100};
 
 struct Picture {
     unsigned width = 0;
@@ -22,22 +33,33 @@ struct Picture {
     std::vector<unsigned char> rgb;
 };
 
-bool capture(Window window, Picture& picture) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        std::fprintf(stderr, "window_shot: cannot open the display\n");
-        return false;
-    }
+const char NO_WINDOW[] = "no such window";
+
+int lastXError = 0;
+
+int noteXError(Display*, XErrorEvent* error) {
+    lastXError = error->error_code;
+    return 0;
+}
+
+// Empty when the window was read, else why it could not be.
+std::string capture(Display* display, Window window, Picture& picture) {
     XWindowAttributes attributes;
+    lastXError = 0;
     if (!XGetWindowAttributes(display, window, &attributes)) {
-        std::fprintf(stderr, "window_shot: no such window\n");
-        return false;
+        return NO_WINDOW;
+    }
+    if (attributes.map_state != IsViewable) {
+        return "the window is not viewable";
     }
     XImage* image =
         XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        std::fprintf(stderr, "window_shot: cannot read the window\n");
-        return false;
+    XSync(display, False);
+    if (image == nullptr || lastXError != 0) {
+        if (image != nullptr) {
+            XDestroyImage(image);
+        }
+        return "the window cannot be read (X error " + std::to_string(lastXError) + ")";
     }
     picture.width = attributes.width;
     picture.height = attributes.height;
@@ -52,8 +74,7 @@ bool capture(Window window, Picture& picture) {
         }
     }
     XDestroyImage(image);
-    XCloseDisplay(display);
-    return true;
+    return "";
 }
 
 bool readPng(const char* path, Picture& picture) {
@@ -69,13 +90,46 @@ bool readPng(const char* path, Picture& picture) {
     return png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) != 0;
 }
 
+// Unfiltered rows, so that the tests' own reader needs no per-byte work.
 bool writePng(const char* path, const Picture& picture) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = picture.width;
-    image.height = picture.height;
-    image.format = PNG_FORMAT_RGB;
-    return png_image_write_to_file(&image, path, 0, picture.rgb.data(), 0, nullptr) != 0;
+    FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool written = false;
+    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, picture.width, picture.height, 8, PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, 0, PNG_FILTER_NONE);
+        png_write_info(png, info);
+        for (unsigned y = 0; y < picture.height; ++y) {
+            png_write_row(png, &picture.rgb[y * picture.width * 3]);
+        }
+        png_write_end(png, nullptr);
+        written = true;
+    }
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file) == 0 && written;
+}
+
+// Empty when the shot shows the reference closely enough.
+std::string compare(const Picture& shot, const Picture& reference, double limit) {
+    if (reference.width != shot.width || reference.height != shot.height) {
+        return "the window is " + std::to_string(shot.width) + "x" + std::to_string(shot.height) +
+               ", the picture " + std::to_string(reference.width) + "x" +
+               std::to_string(reference.height);
+    }
+    double total = 0;
+    for (std::size_t i = 0; i < shot.rgb.size(); ++i) {
+        total += std::abs(int(shot.rgb[i]) - int(reference.rgb[i]));
+    }
+    double mean = total / shot.rgb.size();
+    char text[64];
+    std::snprintf(text, sizeof text, "mean difference %.3f (limit %.3f)", mean, limit);
+    return mean <= limit ? "" : text;
 }
 
 } // namespace
@@ -86,29 +140,44 @@ int main(int argc, char** argv) {
                      "usage: window_shot WINDOW_ID OUT.png [REFERENCE.png MAX_MEAN_DIFF]\n");
         return 2;
     }
-    Picture shot;
-    if (!capture(std::strtoul(argv[1], nullptr, 0), shot) || !writePng(argv[2], shot)) {
-        return 2;
-    }
-    if (argc == 3) {
-        return 0;
-    }
+    Window window = std::strtoul(argv[1], nullptr, 0);
     Picture reference;
-    if (!readPng(argv[3], reference)) {
+    if (argc == 5 && !readPng(argv[3], reference)) {
         std::fprintf(stderr, "window_shot: cannot read %s\n", argv[3]);
         return 2;
     }
-    if (reference.width != shot.width || reference.height != shot.height) {
-        std::fprintf(stderr, "window_shot: the window is %ux%u, the picture %ux%u\n", shot.width,
-                     shot.height, reference.width, reference.height);
-        return 1;
+    double limit = argc == 5 ? std::atof(argv[4]) : 0;
+
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "window_shot: cannot open the display\n");
+        return 2;
     }
-    double total = 0;
-    for (std::size_t i = 0; i < shot.rgb.size(); ++i) {
-        total += std::abs(int(shot.rgb[i]) - int(reference.rgb[i]));
+    XSetErrorHandler(noteXError);
+    auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    Picture shot;
+    std::string readFailure;
+    for (;;) {
+        readFailure = capture(display, window, shot);
+        if (readFailure.empty() || readFailure == NO_WINDOW ||
+            std::chrono::steady_clock::now() > deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(BETWEEN_TRIES);
     }
-    double mean = total / shot.rgb.size();
-    double limit = std::atof(argv[4]);
-    std::printf("mean difference %.3f (limit %.3f)\n", mean, limit);
-    return mean <= limit ? 0 : 1;
+    XCloseDisplay(display);
+    if (!readFailure.empty()) {
+        std::fprintf(stderr, "window_shot: %s\n", readFailure.c_str());
+        return 2;
+    }
+    std::string difference = argc == 5 ? compare(shot, reference, limit) : "";
+    if (!writePng(argv[2], shot)) {
+        std::fprintf(stderr, "window_shot: cannot write %s\n", argv[2]);
+        return 2;
+    }
+    if (argc == 5) {
+        std::printf("%s\n",
+                    difference.empty() ? "the window shows the picture" : difference.c_str());
+    }
+    return difference.empty() ? 0 : 1;
 }

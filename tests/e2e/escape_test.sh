@@ -1,0 +1,22 @@
+# Escape ends the game with status 0 in every state: on the title, on the
+# instructions, in play and on "Game Over!" ("Victory!" is the won game's).
+source "$(dirname "$0")/lib.sh"
+source "$here/player.sh"
+
+for state in title instructions play lost; do
+  start_game "$DATA_DIR" --seed "$UNTOUCHED_SEED"
+  window=$(wait_window) || fail "$state: no window titled Zavrelle"
+  [ -n "$window" ] || fail "$state: no window titled Zavrelle"
+  case $state in
+    title) wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" ;;
+    instructions)
+      wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
+      xdotool mousemove --window "$window" 512 384 click 1
+      wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
+      ;;
+    play) start_play "$window" ;;
+    lost) play_untouched "$window" >/dev/null ;;
+  esac
+  quit_with_escape "$window" "in state $state"
+done
+echo "escape_test passed"

@@ -1,0 +1,136 @@
+# What the tests that play the game share, sourced after lib.sh: where the
+# field's places are in window pixels, how to find the blower on screen, how
+# to turn it as a player does, and how fast the game drew.
+
+# One world unit is 384 / 37.5 window pixels; x runs from -50 at the left,
+# y from 0 at the bottom of the 768-pixel window.
+readonly PIXELS_PER_UNIT=10.24
+# The blower's top-right limit, world (40, 65), to the nearest pixel.
+readonly TOP_RIGHT_X=922 TOP_RIGHT_Y=102
+# How near the blower's picture must be to where it should be.
+readonly BLOWER_SLACK=6
+# A turn starts by lifting the pointer this far.
+readonly GRAB_LIFT=50
+# How far from the blower the pointer goes round it while turning.
+readonly TURN_RADIUS=80
+
+calc() { python3 -c "import math; print($1)"; }
+
+# pixel_x WORLD_X, pixel_y WORLD_Y: the nearest window pixel.
+pixel_x() { calc "round(512 + $1 * $PIXELS_PER_UNIT)"; }
+pixel_y() { calc "round(768 - $1 * $PIXELS_PER_UNIT)"; }
+
+# blower_near WINDOW NAME X Y: takes a shot and prints "X Y FACING" of the
+# blower in it; succeeds when it stands within BLOWER_SLACK pixels of (X, Y).
+blower_near() {
+  shot "$1" "$test_name-$2"
+  local found
+  found=$(colours blower "$SHOT_DIR/$test_name-$2.png")
+  echo "$found"
+  [ "$found" != none ] || return 1
+  local bx by
+  read -r bx by _ <<<"$found"
+  [ "$(calc "int(math.hypot($bx - $3, $by - $4) <= $BLOWER_SLACK)")" = 1 ]
+}
+
+# blower_facing WINDOW NAME X Y FACING DEGREES: like blower_near, and the
+# blower must also face FACING, give or take DEGREES.
+blower_facing() {
+  local found
+  found=$(blower_near "$1" "$2" "$3" "$4") || { echo "$found"; return 1; }
+  echo "$found"
+  local facing
+  read -r _ _ facing <<<"$found"
+  facing_near "$facing" "$5" "$6"
+}
+
+# facing_near A B DEGREES: succeeds when the two facings differ by no more.
+facing_near() {
+  [ "$(calc "int(abs(($1 - $2 + 180) % 360 - 180) <= $3)")" = 1 ]
+}
+
+# turn_by FROM TO: the shortest turn from one facing to another, in degrees.
+turn_by() { calc "round(($2 - $1 + 180) % 360 - 180, 3)"; }
+
+# pointer_in WINDOW: prints the pointer's position in the window's pixels.
+pointer_in() {
+  local X Y WINDOW SCREEN
+  eval "$(xdotool getmouselocation --shell)"
+  local px=$X py=$Y
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((px - X)) $((py - Y))"
+}
+
+# pointer_at WINDOW X Y: succeeds when the pointer is at that window pixel.
+pointer_at() {
+  local at
+  at=$(pointer_in "$1")
+  echo "$at"
+  [ "$at" = "$2 $3" ]
+}
+
+# turn_blower WINDOW DEGREES: with the pointer resting on the blower, turns
+# it counter-clockwise by DEGREES with a left drag, the way a player does:
+# press, go round the blower, release. The game lifts the pointer when the
+# turn begins and puts it back when it ends; each step waits for that, so
+# that no motion of the drag is undone by the game's own.
+turn_blower() {
+  local window=$1 degrees=$2 x y
+  read -r x y < <(pointer_in "$window")
+  xdotool mousedown 1
+  wait_for 30 "the pointer lifted as the turn begins" pointer_at "$window" "$x" "$((y - GRAB_LIFT))" >/dev/null
+  # The turn counts from the direction of the lifted pointer, seen from the
+  # blower, which stands where the pointer was, within its limits.
+  local bx by
+  bx=$(calc "min(max(($x - 512) / $PIXELS_PER_UNIT, -40), 40)")
+  by=$(calc "min(max((768 - $y) / $PIXELS_PER_UNIT, 10), 65)")
+  local grab to_x to_y
+  grab=$(calc "math.atan2((768 - $y + $GRAB_LIFT) / $PIXELS_PER_UNIT - $by, ($x - 512) / $PIXELS_PER_UNIT - $bx)")
+  to_x=$(calc "round(512 + $bx * $PIXELS_PER_UNIT + $TURN_RADIUS * math.cos($grab + math.radians($degrees)))")
+  to_y=$(calc "round(768 - $by * $PIXELS_PER_UNIT - $TURN_RADIUS * math.sin($grab + math.radians($degrees)))")
+  xdotool mousemove --window "$window" "$to_x" "$to_y"
+  wait_for 30 "the pointer to go round the blower" pointer_at "$window" "$to_x" "$to_y" >/dev/null
+  xdotool mouseup 1
+  wait_for 30 "the pointer put back where the turn began" pointer_at "$window" "$x" "$y" >/dev/null
+}
+
+# ended_with WINDOW NAME ENDING: takes a shot and succeeds when the play scene
+# shows that end text ("won" or "lost"); prints what it shows.
+ended_with() {
+  shot "$1" "$test_name-$2"
+  local seen
+  seen=$(colours ending "$SHOT_DIR/$test_name-$2.png")
+  echo "$seen"
+  [ "$seen" = "$3" ]
+}
+
+# count_frames: before start_game, has the software renderer note the frame
+# rate every half second, without drawing it; frame_rate prints the median.
+count_frames() {
+  mkdir -p "$work/hud"
+  export GALLIUM_HUD=fps GALLIUM_HUD_VISIBLE=false GALLIUM_HUD_PERIOD=0.5 GALLIUM_HUD_DUMP_DIR="$work/hud"
+}
+frame_rate() {
+  local file="$work/hud/fps"
+  if [ ! -s "$file" ]; then
+    echo "no frame rate noted"
+    return 0
+  fi
+  sort -n "$file" | awk '{ v[NR] = $1 } END { printf "%.0f frames per second (median of %d)\n", v[int((NR + 1) / 2)], NR }'
+}
+
+# A game left alone is mostly lost, now and then won, and may even never end,
+# with buggies resting at the corners of the cone, where its push is nothing.
+# With this seed the blower starts at the bottom of the field facing down,
+# its cone off the field, and the buggies always win.
+readonly UNTOUCHED_SEED=6
+
+# play_untouched WINDOW: from the title into play, then leaves the game alone
+# until the buggies have carried off every desire and it shows "Game Over!";
+# prints how many seconds of play that took.
+play_untouched() {
+  start_play "$1"
+  local began=$SECONDS
+  wait_for 600 "the untouched game to show Game Over!" ended_with "$1" lost lost >/dev/null
+  echo $((SECONDS - began))
+}
