@@ -37,6 +37,23 @@ refused() {
   fi
 }
 
+# accepted WHAT: waits until the game shows its title (the font was taken)
+# or ends (it was refused). The window alone tells neither: it opens before
+# the font is read.
+accepted() {
+  local deadline=$((SECONDS + 60)) window
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    [ ! -s "$work/status" ] || return 1
+    window=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
+    if [ -n "$window" ] && shot "$window" "hostile-font-${1// /-}" \
+      "$DATA_DIR/images/titlescreen.png" "$SHOT_LIMIT" >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "$1: neither the title nor the end of the game within 60 s"
+}
+
 data_with "$FONT" intact
 start_watched
 plays "good font"
@@ -55,7 +72,7 @@ for class in $CLASSES enormous bitmap; do
     # What a cut or damaged font still holds depends on the font; it either
     # draws or is refused, both cleanly.
     *)
-      if wait_window >/dev/null; then
+      if accepted "$what"; then
         plays "$what"
       else
         refused "$what"
