@@ -42,15 +42,10 @@ void limitReading(png_structp png, png_uint_32 largestSide) {
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
 }
 
-// Whether a file of this many bytes can hold the picture its header
-// declares; a header that claims more is lying or the file is cut short.
-bool canHold(png_structp png, png_infop info, long fileBytes) {
-    if (fileBytes <= 0) {
-        return false;
-    }
-    double packed =
-        (static_cast<double>(png_get_rowbytes(png, info)) + 1) * png_get_image_height(png, info);
-    return packed <= static_cast<double>(fileBytes) * MAX_INFLATE_RATIO;
+// Whether a file of this many bytes can unpack to this many; a header that
+// claims more is lying or the file is cut short.
+bool canHold(long fileBytes, double bytes) {
+    return fileBytes > 0 && bytes <= static_cast<double>(fileBytes) * MAX_INFLATE_RATIO;
 }
 
 long sizeOf(std::FILE* file) {
@@ -73,7 +68,9 @@ bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 larg
     long fileBytes = sizeOf(file);
     png_init_io(png, file);
     png_read_info(png, info);
-    if (!canHold(png, info, fileBytes)) {
+    // Each packed row starts with its filter byte.
+    if (!canHold(fileBytes, (static_cast<double>(png_get_rowbytes(png, info)) + 1) *
+                                png_get_image_height(png, info))) {
         return false;
     }
     // Palette, grey and low bit depths become 8-bit RGB, a transparency
@@ -94,8 +91,7 @@ bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 larg
         // Every pass revisits every row, so all of them must exist before
         // the first arrives: the whole picture, as expanded to 8-bit RGB,
         // must be what the file could hold.
-        if (static_cast<double>(rowBytes) * height >
-            static_cast<double>(fileBytes) * MAX_INFLATE_RATIO) {
+        if (!canHold(fileBytes, static_cast<double>(rowBytes) * height)) {
             return false;
         }
         picture.pixels.resize(rowBytes * height);

@@ -1,5 +1,7 @@
 #include "render/TextFont.h"
 
+#include "render/PngLoader.h"
+
 #include FT_BITMAP_H
 #include FT_GLYPH_H
 
@@ -36,8 +38,7 @@ int powerOfTwoAtLeast(int side) {
 
 // The longest side a glyph of this face may have at its current size.
 int largestGlyphSide(FT_Face face) {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    GLint largest = largestTextureSide();
     int em = std::max(face->size->metrics.x_ppem, face->size->metrics.y_ppem);
     return std::min(static_cast<int>(largest), MAX_GLYPH_EMS * em);
 }

@@ -192,12 +192,7 @@ TEST(ScreenSet, AnOpaqueBackgroundAndTheFiguresOnItLookAsUnderThePlayState) {
     glDisable(GL_ALPHA_TEST);
 
     std::vector<unsigned char> expected = frame([&] {
-        glEnable(GL_TEXTURE_2D);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_ALPHA_TEST);
-        glAlphaFunc(GL_GREATER, 0);
-        glColor4f(1, 1, 1, 1);
+        enablePlayState();
         glPushMatrix();
         glTranslatef(0, 37.5f, 0);
         glScalef(100, 75, 1);

@@ -34,15 +34,6 @@ void drawFullWindow(int list, float xScale = 100) {
     glPopMatrix();
 }
 
-void enableThePlayState() {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    glColor4f(1, 1, 1, 1);
-}
-
 } // namespace
 
 TEST(SpriteSet, EachListDrawsItsOwnFileAndTheBuggyFramesFollowOneAnother) {
@@ -61,7 +52,7 @@ TEST(SpriteSet, EachListDrawsItsOwnFileAndTheBuggyFramesFollowOneAnother) {
         {sprites.buggy0, {20, 20, 250, 255}},  {sprites.buggy1, {250, 250, 20, 255}},
         {sprites.buggy2, {20, 250, 250, 255}}, {sprites.blower, {250, 20, 250, 255}},
     };
-    enableThePlayState();
+    enablePlayState();
     for (const Case& c : cases) {
         ASSERT_GT(c.list, 0);
         clearTo(0, 0, 0);
@@ -104,7 +95,7 @@ TEST(SpriteSet, AnExistingListIsLeftAloneAndAGivenTextureIsUsedUnread) {
     makeTexturedQuad(list, texture, file);
     EXPECT_EQ(texture, static_cast<int>(grey));
     ASSERT_GE(list, 0);
-    enableThePlayState();
+    enablePlayState();
     clearTo(0, 0, 0);
     drawFullWindow(list);
     Pixel drawn = readPixel(100, 384);

@@ -2,17 +2,9 @@
 
 # wait_title WINDOW NAME: waits until WINDOW shows the title picture, keeping
 # the last screenshot as NAME beside the log; fails after a generous limit.
-title_limit=4
 wait_title() {
-  local window=$1 name=$2 i
-  for ((i = 0; i < 150; i++)); do
-    if shot "$window" "$name" "$DATA_DIR/images/titlescreen.png" "$title_limit" >"$work/shot" 2>&1; then
-      return 0
-    fi
-    sleep 0.2
-  done
-  cat "$work/shot" >&2
-  return 1
+  poll 30 shot "$1" "$2" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >"$work/shot" 2>&1 ||
+    { cat "$work/shot" >&2; return 1; }
 }
 
 # A mount namespace of the game's own, in which folders can be hidden from it

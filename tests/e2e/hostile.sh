@@ -10,8 +10,6 @@ hostile_py="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hostile.py"
 readonly RESIDENT_MARGIN_KB=8192
 readonly VIRTUAL_MARGIN_KB=65536
 readonly CLASSES="missing directory empty truncated garbage damaged huge"
-# Mean difference per channel, out of 255, between a screen and its picture.
-readonly SHOT_LIMIT=4
 
 # make_bad ASSET: writes every class of bad file for ASSET (a path in the data
 # folder) and prints the extra classes its kind has.
@@ -90,12 +88,13 @@ silent_stderr() {
 
 # wait_shot WINDOW NAME REFERENCE: waits for the window to show REFERENCE.
 wait_shot() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    shot "$1" "$2" "$3" "$SHOT_LIMIT" >/dev/null 2>&1 && return 0
-    sleep 0.2
-  done
-  shot "$1" "$2" "$3" "$SHOT_LIMIT"
+  poll 20 shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null 2>&1 || shot "$1" "$2" "$3" "$SCREEN_LIMIT"
+}
+
+# not_showing WINDOW NAME REFERENCE: succeeds once the window no longer shows
+# REFERENCE.
+not_showing() {
+  ! shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null 2>&1
 }
 
 # into_play WHAT WINDOW NAME: from the title a click to the instructions and
@@ -105,13 +104,8 @@ into_play() {
   wait_shot "$2" "$3-instructions" "$DATA_DIR/images/instructions.png" ||
     fail "$1: no instructions after a click"
   xdotool click 1
-  local i
-  for ((i = 0; i < 100; i++)); do
-    shot "$2" "$3-play" "$DATA_DIR/images/instructions.png" "$SHOT_LIMIT" >/dev/null 2>&1 ||
-      return 0
-    sleep 0.2
-  done
-  fail "$1: the game does not start playing"
+  poll 20 not_showing "$2" "$3-play" "$DATA_DIR/images/instructions.png" ||
+    fail "$1: the game does not start playing"
 }
 
 readonly SECONDS_HEARD=1
@@ -121,13 +115,8 @@ readonly QUIET=100
 # heard WHAT: the level of the first second that SDL's disk driver writes
 # into SDL_DISKAUDIOFILE.
 heard() {
-  local i
-  for ((i = 0; i < 300; i++)); do
-    [ -f "$SDL_DISKAUDIOFILE" ] &&
-      [ "$(stat -c %s "$SDL_DISKAUDIOFILE")" -ge $((44100 * 4 * SECONDS_HEARD)) ] && break
-    sleep 0.1
-  done
-  [ "$i" -lt 300 ] || fail "$1: the disk driver wrote no ${SECONDS_HEARD} s of sound"
+  poll 30 holds_bytes "$SDL_DISKAUDIOFILE" $((44100 * 4 * SECONDS_HEARD)) ||
+    fail "$1: the disk driver wrote no ${SECONDS_HEARD} s of sound"
   python3 "$hostile_py" level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD"
 }
 

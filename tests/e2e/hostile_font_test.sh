@@ -46,7 +46,7 @@ accepted() {
     [ ! -s "$work/status" ] || return 1
     window=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
     if [ -n "$window" ] && shot "$window" "hostile-font-${1// /-}" \
-      "$DATA_DIR/images/titlescreen.png" "$SHOT_LIMIT" >/dev/null 2>&1; then
+      "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null 2>&1; then
       return 0
     fi
     sleep 0.2

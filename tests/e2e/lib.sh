@@ -67,10 +67,26 @@ wait_window() {
   return 1
 }
 
-# wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, for up to
-# SECONDS; then fails, saying WHAT was awaited and what COMMAND printed last.
-# A busy machine draws slowly, so tests wait for what they want to see
-# rather than for a fixed time.
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds, for up to SECONDS,
+# and gives its last status. A busy machine draws slowly, so tests wait for
+# what they want to see rather than for a fixed time.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+# holds_bytes FILE BYTES: succeeds once FILE holds at least BYTES, such as
+# the sound that SDL's disk driver has written.
+holds_bytes() {
+  [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge "$2" ]
+}
+
+# wait_for SECONDS WHAT COMMAND...: polls COMMAND like poll; when it never
+# succeeds, fails, saying WHAT was awaited and what COMMAND printed last.
 wait_for() {
   local limit=$1 what=$2 output
   shift 2

@@ -17,12 +17,7 @@ level() {
 # wait_heard FILE SECONDS: waits, for up to a minute, until the driver has
 # written that much.
 wait_heard() {
-  local i
-  for ((i = 0; i < 600; i++)); do
-    [ -f "$1" ] && [ "$(stat -c %s "$1")" -ge $((RATE * FRAME_BYTES * $2)) ] && return 0
-    sleep 0.1
-  done
-  return 1
+  poll 60 holds_bytes "$1" $((RATE * FRAME_BYTES * $2))
 }
 
 export SDL_AUDIODRIVER=disk
