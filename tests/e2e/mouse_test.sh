@@ -18,58 +18,50 @@ play_a_game() {
 # follow NAME POINTER_X POINTER_Y BLOWER_X BLOWER_Y: the pointer goes there
 # and the blower must follow it to that spot. Left alone, the swarm would
 # carry off every desire and end the game within half a minute: a middle
-# click at each step keeps the desires where they are.
+# click at each step keeps the desires where they are. Prints "X Y FACING"
+# of the blower as it was seen there.
 follow() {
   xdotool mousemove --window "$window" "$2" "$3" click 2
   wait_for 60 "the blower at ($4, $5) for the pointer at ($2, $3)" \
-    blower_near "$window" "$1" "$4" "$5" >/dev/null
+    blower_near "$window" "$1" "$4" "$5"
 }
 
 # The blower, in a game of its own: the swarm has no time to carry anything
 # off.
 play_a_game blower
-follow inside 400 500 400 500
+follow inside 400 500 400 500 >/dev/null
 # Beyond each of its limits, x -40 to 40 and y 10 to 65, it stops there.
-follow left 15 400 102 400
-follow right 1010 400 922 400
-follow top 300 8 300 102
-follow bottom 300 760 300 666
-follow corner 1020 5 "$TOP_RIGHT_X" "$TOP_RIGHT_Y"
+follow left 15 400 102 400 >/dev/null
+follow right 1010 400 922 400 >/dev/null
+follow top 300 8 300 102 >/dev/null
+follow bottom 300 760 300 666 >/dev/null
+follow corner 1020 5 "$TOP_RIGHT_X" "$TOP_RIGHT_Y" >/dev/null
 
-# A drag a quarter turn round the blower turns it a quarter turn.
-follow before-turn 400 500 400 500
-read -r _ _ before < <(blower_near "$window" before-turn 400 500)
+# A drag a quarter turn round the blower turns it a quarter turn. It turns
+# in the bottom-left of the field, where no desire lies: a doughnut's yellow
+# sprinkles beside the blower's yellow button would be read as its facing.
+readonly TURN_X=200 TURN_Y=650
+seen=$(follow before-turn "$TURN_X" "$TURN_Y" "$TURN_X" "$TURN_Y")
+read -r _ _ before <<<"$seen"
 turn_blower "$window" 90
-pointer_at "$window" 400 500 >/dev/null || fail "after the turn the pointer is at $(pointer_in "$window")"
+pointer_at "$window" "$TURN_X" "$TURN_Y" >/dev/null || fail "after the turn the pointer is at $(pointer_in "$window")"
 wait_for 30 "the blower a quarter turn on from $before, where the turn began" \
-  blower_facing "$window" after-turn 400 500 "$(calc "$before + 90")" 3 >/dev/null
+  blower_facing "$window" after-turn "$TURN_X" "$TURN_Y" "$(calc "$before + 90")" 3 >/dev/null
 
 quit_with_escape "$window" "after the blower's tests"
 
 play_a_game desires
-# A desire dropped in the bottom-right corner, beyond the blower's reach,
-# with the blower turned to blow away from it: a third of the swarm is bound
-# to it, and walks over.
-readonly DROP_X=1000 DROP_Y=740 NEAR=100
-follow aside "$DROP_X" "$DROP_Y" 922 666
-read -r _ _ facing < <(blower_near "$window" aside 922 666)
-turn_blower "$window" "$(turn_by "$facing" 135)"
-shot "$window" "$test_name-before-drop"
-before=$(colours count "$SHOT_DIR/$test_name-before-drop.png" buggy \
-  $((DROP_X - NEAR)) $((DROP_Y - NEAR)) $((DROP_X + NEAR)) $((DROP_Y + NEAR)))
-xdotool click 3
-gathered() {
-  shot "$window" "$test_name-gathered"
-  local n
-  n=$(colours count "$SHOT_DIR/$test_name-gathered.png" buggy \
-    $((DROP_X - NEAR)) $((DROP_Y - NEAR)) $((DROP_X + NEAR)) $((DROP_Y + NEAR)))
-  echo "$n buggy pixels by the drop, $before before it"
-  [ "$n" -ge 400 ] && [ "$n" -ge $((4 * before)) ]
-}
-gathered_seen=$(wait_for 60 "buggies to gather at the dropped desire" gathered)
+# The pointer rests near the bottom-right corner, beyond the blower's reach,
+# where the desire will be dropped. The blower, kept at its nearest limit,
+# is turned up and to the right, so that its air blows over the corner of
+# the field where few buggies come from, and never across their way there.
+readonly DROP_X=970 DROP_Y=720 NEAR=100
+seen=$(follow aside "$DROP_X" "$DROP_Y" 922 666)
+read -r _ _ facing <<<"$seen"
+turn_blower "$window" "$(turn_by "$facing" 315)"
 
-# The swarm is gathered round its desires; one middle click and it lies
-# all over the field.
+# The swarm gathers round its desires; one middle click and it lies all
+# over the field.
 clustered() {
   shot "$window" "$test_name-clustered"
   local cells share
@@ -88,5 +80,36 @@ scattered() {
 }
 scattered_seen=$(wait_for 30 "the swarm scattered over the field" scattered)
 
+# Just scattered, no desire has a carrier: a right click drops one, a third
+# of the swarm is bound to it, and the buggies walk over and carry it off.
+# Nothing else ever moves a desire.
+desire_by_drop() {
+  colours count "$1" desire $((DROP_X - NEAR)) $((DROP_Y - NEAR)) $((DROP_X + NEAR)) $((DROP_Y + NEAR))
+}
+# A dropped desire shows thousands of its pixels there; a blown buggy,
+# red like the strawberry, a few dozen.
+readonly DESIRE_SHOWN=1500 DESIRE_GONE=500
+shot "$window" "$test_name-before-drop"
+before=$(desire_by_drop "$SHOT_DIR/$test_name-before-drop.png")
+[ "$before" -lt "$DESIRE_GONE" ] || fail "$before desire pixels by the pointer before the drop"
+dropped_at=$SECONDS
+xdotool click 3
+desire_shown() {
+  shot "$window" "$test_name-dropped"
+  local n
+  n=$(desire_by_drop "$SHOT_DIR/$test_name-dropped.png")
+  echo "$n desire pixels by the drop"
+  [ "$n" -ge "$DESIRE_SHOWN" ]
+}
+wait_for 30 "the dropped desire by the pointer" desire_shown >/dev/null
+carried_off() {
+  shot "$window" "$test_name-carried"
+  local n
+  n=$(desire_by_drop "$SHOT_DIR/$test_name-carried.png")
+  echo "$n desire pixels by the drop"
+  [ "$n" -lt "$DESIRE_GONE" ]
+}
+wait_for 60 "the buggies to carry the dropped desire away" carried_off >/dev/null
+
 quit_with_escape "$window" "after the desires' tests"
-echo "mouse_test passed: $gathered_seen; scattered: $scattered_seen"
+echo "mouse_test passed: $scattered_seen; the dropped desire carried off within $((SECONDS - dropped_at)) s"
