@@ -10,9 +10,10 @@ X0 Y0 X1 Y1, the far edges excluded.
     colours.py lit SHOT.png X0 Y0 X1 Y1         "COUNT LEFT TOP RIGHT BOTTOM" of the
                                                 white text's pixels in the box
                                                 (-1 for the edges when there are none)
-    colours.py blower SHOT.png                  "X Y FACING" of the blower, FACING in
+    colours.py blower SHOT.png [X0 Y0 X1 Y1]    "X Y FACING" of the blower, FACING in
                                                 the game's degrees (counter-clockwise,
-                                                0 up the field)
+                                                0 up the field); looked for in the box
+                                                when one is given
     colours.py ending SHOT.png                  "won", "lost" or "none": the end text
                                                 the play scene shows
     colours.py newly KIND BEFORE.png AFTER.png X0 Y0 X1 Y1
@@ -138,6 +139,10 @@ BLOWER_REACH = 60
 # The button lies about 23 pixels from the middle of the blue; the lawn's
 # daisies have yellow hearts too, but none that near.
 BUTTON_REACH = 35
+# The button sits in the blue of the stand, which shows on all four sides of
+# it within this many pixels; a doughnut's crust and sprinkles under the
+# blower touch its blue on one side at most.
+BUTTON_RIM = 10
 
 
 def centroid(points):
@@ -145,10 +150,10 @@ def centroid(points):
     return (sum(p[0] for p in points) / n, sum(p[1] for p in points) / n) if n else None
 
 
-def blower(shot):
+def blower(shot, x0, y0, x1, y1):
     """The blower's centre and facing, from its blue plastic and the yellow
-    button behind the centre; None when it is not in the picture."""
-    blue = [(x, y) for x, y, r, g, b in shot.box(0, 0, shot.width, shot.height) if is_blower_blue(r, g, b)]
+    button behind the centre; None when it is not in the box."""
+    blue = [(x, y) for x, y, r, g, b in shot.box(x0, y0, x1, y1) if is_blower_blue(r, g, b)]
     middle = centroid(blue)
     if middle is None:
         return None
@@ -158,11 +163,19 @@ def blower(shot):
         middle = centroid(near) or middle
     mx, my = int(middle[0]), int(middle[1])
     reach = BUTTON_REACH
+    plastic = set(blue)
+
+    def in_stand(x, y):
+        steps = range(1, BUTTON_RIM + 1)
+        return all(
+            any((x + d * dx, y + d * dy) in plastic for d in steps) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+        )
+
     button = centroid(
         [
             (x, y)
             for x, y, r, g, b in shot.box(mx - reach, my - reach, mx + reach + 1, my + reach + 1)
-            if is_button_yellow(r, g, b) and math.dist((x, y), middle) < reach
+            if is_button_yellow(r, g, b) and math.dist((x, y), middle) < reach and in_stand(x, y)
         ]
     )
     if button is None:
@@ -252,7 +265,8 @@ def main():
     elif command == "lit":
         print(*lit(Shot(args[0]), *map(int, args[1:5])))
     elif command == "blower":
-        found = blower(Shot(args[0]))
+        shot = Shot(args[0])
+        found = blower(shot, *(map(int, args[1:5]) if args[1:] else (0, 0, shot.width, shot.height)))
         print("none" if found is None else "%.1f %.1f %.1f" % found)
     elif command == "newly":
         kind, before, after = KINDS[args[0]], Shot(args[1]), Shot(args[2])

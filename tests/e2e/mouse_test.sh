@@ -16,14 +16,19 @@ play_a_game() {
 }
 
 # follow NAME POINTER_X POINTER_Y BLOWER_X BLOWER_Y: the pointer goes there
-# and the blower must follow it to that spot. Left alone, the swarm would
-# carry off every desire and end the game within half a minute: a middle
-# click at each step keeps the desires where they are. Prints "X Y FACING"
-# of the blower as it was seen there.
+# and the blower must follow it to that spot. Prints "X Y FACING" of the
+# blower as it was seen there.
 follow() {
-  xdotool mousemove --window "$window" "$2" "$3" click 2
+  xdotool mousemove --window "$window" "$2" "$3"
   wait_for 60 "the blower at ($4, $5) for the pointer at ($2, $3)" \
-    blower_near "$window" "$1" "$4" "$5"
+    scatter_and_look "$1" "$4" "$5"
+}
+# Left alone, the swarm would carry off every desire and end the game within
+# half a minute, however slowly the test looks: a middle click before every
+# look keeps the desires where they are.
+scatter_and_look() {
+  xdotool click 2
+  blower_near "$window" "$@"
 }
 
 # The blower, in a game of its own: the swarm has no time to carry anything
@@ -37,9 +42,8 @@ follow top 300 8 300 102 >/dev/null
 follow bottom 300 760 300 666 >/dev/null
 follow corner 1020 5 "$TOP_RIGHT_X" "$TOP_RIGHT_Y" >/dev/null
 
-# A drag a quarter turn round the blower turns it a quarter turn. It turns
-# in the bottom-left of the field, where no desire lies: a doughnut's yellow
-# sprinkles beside the blower's yellow button would be read as its facing.
+# A drag a quarter turn round the blower turns it a quarter turn, in the
+# bottom-left of the field, away from where the desires lie.
 readonly TURN_X=200 TURN_Y=650
 seen=$(follow before-turn "$TURN_X" "$TURN_Y" "$TURN_X" "$TURN_Y")
 read -r _ _ before <<<"$seen"

@@ -7,8 +7,10 @@
 readonly PIXELS_PER_UNIT=10.24
 # The blower's top-right limit, world (40, 65), to the nearest pixel.
 readonly TOP_RIGHT_X=922 TOP_RIGHT_Y=102
-# How near the blower's picture must be to where it should be.
-readonly BLOWER_SLACK=6
+# How near the blower's picture must be to where it should be, and how far
+# round that spot it is looked for: a busy machine looks at a whole
+# screenshot slowly, while the game goes on in real time.
+readonly BLOWER_SLACK=6 BLOWER_SEARCH=150
 # A turn starts by lifting the pointer this far.
 readonly GRAB_LIFT=50
 # How far from the blower the pointer goes round it while turning.
@@ -25,7 +27,8 @@ pixel_y() { calc "round(768 - $1 * $PIXELS_PER_UNIT)"; }
 blower_near() {
   shot "$1" "$test_name-$2"
   local found
-  found=$(colours blower "$SHOT_DIR/$test_name-$2.png")
+  found=$(colours blower "$SHOT_DIR/$test_name-$2.png" $(($3 - BLOWER_SEARCH)) $(($4 - BLOWER_SEARCH)) \
+    $(($3 + BLOWER_SEARCH)) $(($4 + BLOWER_SEARCH)))
   echo "$found"
   [ "$found" != none ] || return 1
   local bx by
