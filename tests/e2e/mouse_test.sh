@@ -84,36 +84,28 @@ scattered() {
 }
 scattered_seen=$(wait_for 30 "the swarm scattered over the field" scattered)
 
-# Just scattered, no desire has a carrier: a right click drops one, a third
-# of the swarm is bound to it, and the buggies walk over and carry it off.
-# Nothing else ever moves a desire.
+# desire_by_drop NAME TEST LIMIT: takes a shot and succeeds when the number
+# of desire pixels by the drop passes [ N TEST LIMIT ]; prints it.
 desire_by_drop() {
-  colours count "$1" desire $((DROP_X - NEAR)) $((DROP_Y - NEAR)) $((DROP_X + NEAR)) $((DROP_Y + NEAR))
+  shot "$window" "$test_name-$1"
+  local n
+  n=$(colours count "$SHOT_DIR/$test_name-$1.png" desire \
+    $((DROP_X - NEAR)) $((DROP_Y - NEAR)) $((DROP_X + NEAR)) $((DROP_Y + NEAR)))
+  echo "$n desire pixels by the drop"
+  [ "$n" "$2" "$3" ]
 }
 # A dropped desire shows thousands of its pixels there; a blown buggy,
 # red like the strawberry, a few dozen.
 readonly DESIRE_SHOWN=1500 DESIRE_GONE=500
-shot "$window" "$test_name-before-drop"
-before=$(desire_by_drop "$SHOT_DIR/$test_name-before-drop.png")
-[ "$before" -lt "$DESIRE_GONE" ] || fail "$before desire pixels by the pointer before the drop"
+
+# Just scattered, no desire has a carrier: a right click drops one, a third
+# of the swarm is bound to it, and the buggies walk over and carry it off.
+# Nothing else ever moves a desire.
+seen=$(desire_by_drop before-drop -lt "$DESIRE_GONE") || fail "before the drop: $seen"
 dropped_at=$SECONDS
 xdotool click 3
-desire_shown() {
-  shot "$window" "$test_name-dropped"
-  local n
-  n=$(desire_by_drop "$SHOT_DIR/$test_name-dropped.png")
-  echo "$n desire pixels by the drop"
-  [ "$n" -ge "$DESIRE_SHOWN" ]
-}
-wait_for 30 "the dropped desire by the pointer" desire_shown >/dev/null
-carried_off() {
-  shot "$window" "$test_name-carried"
-  local n
-  n=$(desire_by_drop "$SHOT_DIR/$test_name-carried.png")
-  echo "$n desire pixels by the drop"
-  [ "$n" -lt "$DESIRE_GONE" ]
-}
-wait_for 60 "the buggies to carry the dropped desire away" carried_off >/dev/null
+wait_for 30 "the dropped desire by the pointer" desire_by_drop dropped -ge "$DESIRE_SHOWN" >/dev/null
+wait_for 60 "the buggies to carry the dropped desire away" desire_by_drop carried -lt "$DESIRE_GONE" >/dev/null
 
 quit_with_escape "$window" "after the desires' tests"
 echo "mouse_test passed: $scattered_seen; the dropped desire carried off within $((SECONDS - dropped_at)) s"
