@@ -137,12 +137,14 @@ readonly SCREEN_LIMIT=4
 
 # start_play WINDOW: clicks from the title through the instructions into
 # play, each click only once its picture is on screen, and waits for the
-# first frame of play. The pointer rests at the window's centre.
+# first frame of play. The pointer rests at the window's centre; PLAY_BEGAN
+# is the test's $SECONDS at the click into play.
 start_play() {
   local window=$1
   wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
   xdotool mousemove --window "$window" 512 384 click 1
   wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
+  PLAY_BEGAN=$SECONDS
   xdotool click 1
   wait_for 60 "the status text of play" in_play "$window"
 }

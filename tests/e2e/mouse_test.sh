@@ -65,24 +65,21 @@ read -r _ _ facing <<<"$seen"
 turn_blower "$window" "$(turn_by "$facing" 315)"
 
 # The swarm gathers round its desires; one middle click and it lies all
-# over the field.
-clustered() {
-  shot "$window" "$test_name-clustered"
-  local cells share
-  read -r cells share < <(colours spread "$SHOT_DIR/$test_name-clustered.png")
-  echo "buggies in $cells cells, at most $share in one"
-  [ "$(calc "int($share >= 0.2)")" = 1 ]
-}
-wait_for 60 "the swarm gathered round its desires" clustered >/dev/null
-xdotool click 2
+# over the field. The click comes as soon as the swarm is no longer spread,
+# long before the doughnuts can be carried off.
+# scattered NAME: takes a shot and succeeds when buggies are in at least 14
+# of the field's 16 cells, with at most 0.16 of them in one.
 scattered() {
-  shot "$window" "$test_name-scattered"
+  shot "$window" "$test_name-$1"
   local cells share
-  read -r cells share < <(colours spread "$SHOT_DIR/$test_name-scattered.png")
+  read -r cells share < <(colours spread "$SHOT_DIR/$test_name-$1.png")
   echo "buggies in $cells of 16 cells, at most $share in one"
   [ "$cells" -ge 14 ] && [ "$(calc "int($share <= 0.16)")" = 1 ]
 }
-scattered_seen=$(wait_for 30 "the swarm scattered over the field" scattered)
+gathered() { ! scattered gathered; }
+wait_for 60 "the swarm gathered round its desires" gathered >/dev/null
+xdotool click 2
+scattered_seen=$(wait_for 30 "the swarm scattered over the field" scattered scattered)
 
 # desire_by_drop NAME TEST LIMIT: takes a shot and succeeds when the number
 # of desire pixels by the drop passes [ N TEST LIMIT ]; prints it.

@@ -80,17 +80,24 @@ pointer_at() {
 turn_blower() {
   local window=$1 degrees=$2 x y
   read -r x y < <(pointer_in "$window")
+  # Where the pointer goes, worked out before the press, so that the drag
+  # takes no longer than the game's own answers: the turn counts from the
+  # direction of the lifted pointer, seen from the blower, which stands where
+  # the pointer was, within its limits.
+  local to_x to_y
+  read -r to_x to_y < <(python3 - "$x" "$y" "$degrees" <<EOF
+import math, sys
+x, y, degrees = map(float, sys.argv[1:])
+bx = min(max((x - 512) / $PIXELS_PER_UNIT, -40), 40)
+by = min(max((768 - y) / $PIXELS_PER_UNIT, 10), 65)
+grab = math.atan2((768 - y + $GRAB_LIFT) / $PIXELS_PER_UNIT - by, (x - 512) / $PIXELS_PER_UNIT - bx)
+to = grab + math.radians(degrees)
+print(round(512 + bx * $PIXELS_PER_UNIT + $TURN_RADIUS * math.cos(to)),
+      round(768 - by * $PIXELS_PER_UNIT - $TURN_RADIUS * math.sin(to)))
+EOF
+  )
   xdotool mousedown 1
   wait_for 30 "the pointer lifted as the turn begins" pointer_at "$window" "$x" "$((y - GRAB_LIFT))" >/dev/null
-  # The turn counts from the direction of the lifted pointer, seen from the
-  # blower, which stands where the pointer was, within its limits.
-  local bx by
-  bx=$(calc "min(max(($x - 512) / $PIXELS_PER_UNIT, -40), 40)")
-  by=$(calc "min(max((768 - $y) / $PIXELS_PER_UNIT, 10), 65)")
-  local grab to_x to_y
-  grab=$(calc "math.atan2((768 - $y + $GRAB_LIFT) / $PIXELS_PER_UNIT - $by, ($x - 512) / $PIXELS_PER_UNIT - $bx)")
-  to_x=$(calc "round(512 + $bx * $PIXELS_PER_UNIT + $TURN_RADIUS * math.cos($grab + math.radians($degrees)))")
-  to_y=$(calc "round(768 - $by * $PIXELS_PER_UNIT - $TURN_RADIUS * math.sin($grab + math.radians($degrees)))")
   xdotool mousemove --window "$window" "$to_x" "$to_y"
   wait_for 30 "the pointer to go round the blower" pointer_at "$window" "$to_x" "$to_y" >/dev/null
   xdotool mouseup 1

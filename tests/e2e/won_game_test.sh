@@ -18,25 +18,28 @@ start_game "$DATA_DIR" --seed "$SEED"
 window=$(wait_window) || fail "no window titled Zavrelle"
 [ -n "$window" ] || fail "no window titled Zavrelle"
 start_play "$window"
-began=$SECONDS
+# Play is timed from the click into it: on a busy machine, seeing the first
+# frame of play may take seconds.
+began=$PLAY_BEGAN
 
-# Parked at the top-right limit, where the pointer is.
+# Parked at the top-right limit, where the pointer is, and turned from the
+# facing the seed gives it. The test looks at the blower only once the desire
+# is down: on a busy machine a look takes seconds, and the drop must not
+# wait for it.
 xdotool mousemove --window "$window" "$TOP_RIGHT_X" "$TOP_RIGHT_Y"
-read -r _ _ seen < <(wait_for 60 "the blower at its top-right limit" \
-  blower_near "$window" parked "$TOP_RIGHT_X" "$TOP_RIGHT_Y")
 start=$("$START_FACING" "$SEED")
-facing_near "$seen" "$start" 3 || fail "the blower faces $seen, the seed says $start"
-
 turn_blower "$window" "$(turn_by "$start" "$TARGET_FACING")"
-wait_for 30 "the blower turned to face $TARGET_FACING" \
-  blower_facing "$window" turned "$TOP_RIGHT_X" "$TOP_RIGHT_Y" "$TARGET_FACING" 2 >/dev/null
 
-# The drop is timed like a player would: by the time spent in play.
+# The drop is timed like a player would: by the time spent in play. The
+# corner lies beyond the blower's limit, so it stays parked.
 while [ $((SECONDS - began)) -lt "$DROP_FROM" ]; do sleep 0.2; done
-[ $((SECONDS - began)) -le "$DROP_UNTIL" ] || fail "the drop came too late"
+dropped=$((SECONDS - began))
+[ "$dropped" -le "$DROP_UNTIL" ] || fail "the drop came too late, $dropped s into play"
 xdotool mousemove --window "$window" 1023 0 click 3
+wait_for 30 "the blower parked at its top-right limit, facing $TARGET_FACING" \
+  blower_facing "$window" turned "$TOP_RIGHT_X" "$TOP_RIGHT_Y" "$TARGET_FACING" 2 >/dev/null
 
 wait_for 400 "the game to show Victory!" ended_with "$window" won won
 took=$((SECONDS - began))
 quit_with_escape "$window" "on Victory!"
-echo "won_game_test passed: won in ${took} s of play, $(frame_rate)"
+echo "won_game_test passed: dropped ${dropped} s into play, won in ${took} s, $(frame_rate)"
