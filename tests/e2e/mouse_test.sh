@@ -31,8 +31,7 @@ scatter_and_look() {
   blower_near "$window" "$@"
 }
 
-# The blower, in a game of its own: the swarm has no time to carry anything
-# off.
+# The blower, in a game of its own.
 play_a_game blower
 follow inside 400 500 400 500 >/dev/null
 # Beyond each of its limits, x -40 to 40 and y 10 to 65, it stops there.
