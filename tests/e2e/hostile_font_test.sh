@@ -41,17 +41,14 @@ refused() {
 # or ends (it was refused). The window alone tells neither: it opens before
 # the font is read.
 accepted() {
-  local deadline=$((SECONDS + 60)) window
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    [ ! -s "$work/status" ] || return 1
-    window=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
-    if [ -n "$window" ] && shot "$window" "hostile-font-${1// /-}" \
-      "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null 2>&1; then
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "$1: neither the title nor the end of the game within 60 s"
+  poll 60 title_or_end "$1" || fail "$1: neither the title nor the end of the game within 60 s"
+  [ ! -s "$work/status" ]
+}
+title_or_end() {
+  [ ! -s "$work/status" ] || return 0
+  local window
+  window=$(visible_window) || return 1
+  shot "$window" "hostile-font-${1// /-}" "$DATA_DIR/images/titlescreen.png" "$SCREEN_LIMIT" >/dev/null 2>&1
 }
 
 data_with "$FONT" intact

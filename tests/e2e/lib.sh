@@ -49,22 +49,20 @@ start_game() {
     echo "$status" >"$work/status"
   ) &
   GAME_WAITER=$!
-  while [ ! -s "$work/pid" ]; do sleep 0.05; done
+  poll 10 test -s "$work/pid" || fail "the game was not started"
   GAME_PID=$(cat "$work/pid")
 }
 
 # Prints the id of the game's window once it is mapped, or fails after 20 s.
-# A search trips over a window that a window manager destroys while it
-# looks; then it is simply made again.
 wait_window() {
-  local deadline=$((SECONDS + 20)) found
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible \
-      --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
-    [ -z "$found" ] || { echo "$found"; return 0; }
-    sleep 0.2
-  done
-  return 1
+  poll 20 visible_window
+}
+
+# visible_window: prints the id of the game's window if it is mapped now.
+visible_window() {
+  local found
+  found=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
+  [ -n "$found" ] && echo "$found"
 }
 
 # poll SECONDS COMMAND...: runs COMMAND until it succeeds, for up to SECONDS,
@@ -88,30 +86,25 @@ holds_bytes() {
 # wait_for SECONDS WHAT COMMAND...: polls COMMAND like poll; when it never
 # succeeds, fails, saying WHAT was awaited and what COMMAND printed last.
 wait_for() {
-  local limit=$1 what=$2 output
+  local limit=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + limit))
-  until output=$("$@" 2>&1); do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      fail "$what, within ${limit} s (last: ${output:-nothing})"
-    fi
-    sleep 0.2
-  done
-  [ -z "$output" ] || printf '%s\n' "$output"
+  poll "$limit" output_of "$@" || fail "$what, within ${limit} s (last: ${last_output:-nothing})"
+  [ -z "$last_output" ] || printf '%s\n' "$last_output"
+}
+
+# output_of COMMAND...: runs COMMAND, keeping what it prints in last_output.
+output_of() {
+  last_output=$("$@" 2>&1)
 }
 
 # wait_exit SECONDS: waits for the game to end and prints its exit status, or
 # "timeout".
 wait_exit() {
-  local limit=$1 i
-  for ((i = 0; i < limit * 10; i++)); do
-    if [ -s "$work/status" ]; then
-      cat "$work/status"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo timeout
+  if poll "$1" test -s "$work/status"; then
+    cat "$work/status"
+  else
+    echo timeout
+  fi
 }
 
 # shot WINDOW NAME [REFERENCE LIMIT]: keeps a screenshot beside the test log and

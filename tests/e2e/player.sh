@@ -104,6 +104,12 @@ EOF
   wait_for 30 "the pointer put back where the turn began" pointer_at "$window" "$x" "$y" >/dev/null
 }
 
+# played_for SECONDS: succeeds once play has lasted that long, counted from
+# the click into it.
+played_for() {
+  [ $((SECONDS - PLAY_BEGAN)) -ge "$1" ]
+}
+
 # ended_with WINDOW NAME ENDING: takes a shot and succeeds when the play scene
 # shows that end text ("won" or "lost"); prints what it shows.
 ended_with() {

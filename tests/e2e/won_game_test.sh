@@ -18,9 +18,6 @@ start_game "$DATA_DIR" --seed "$SEED"
 window=$(wait_window) || fail "no window titled Zavrelle"
 [ -n "$window" ] || fail "no window titled Zavrelle"
 start_play "$window"
-# Play is timed from the click into it: on a busy machine, seeing the first
-# frame of play may take seconds.
-began=$PLAY_BEGAN
 
 # Parked at the top-right limit, where the pointer is, and turned from the
 # facing the seed gives it. The test looks at the blower only once the desire
@@ -30,16 +27,18 @@ xdotool mousemove --window "$window" "$TOP_RIGHT_X" "$TOP_RIGHT_Y"
 start=$("$START_FACING" "$SEED")
 turn_blower "$window" "$(turn_by "$start" "$TARGET_FACING")"
 
-# The drop is timed like a player would: by the time spent in play. The
-# corner lies beyond the blower's limit, so it stays parked.
-while [ $((SECONDS - began)) -lt "$DROP_FROM" ]; do sleep 0.2; done
-dropped=$((SECONDS - began))
+# The drop is timed like a player would: by the time spent in play, counted
+# from the click into it, since seeing the first frame of play may take
+# seconds on a busy machine. The corner lies beyond the blower's limit, so it
+# stays parked.
+poll "$DROP_UNTIL" played_for "$DROP_FROM"
+dropped=$((SECONDS - PLAY_BEGAN))
 [ "$dropped" -le "$DROP_UNTIL" ] || fail "the drop came too late, $dropped s into play"
 xdotool mousemove --window "$window" 1023 0 click 3
 wait_for 30 "the blower parked at its top-right limit, facing $TARGET_FACING" \
   blower_facing "$window" turned "$TOP_RIGHT_X" "$TOP_RIGHT_Y" "$TARGET_FACING" 2 >/dev/null
 
 wait_for 400 "the game to show Victory!" ended_with "$window" won won
-took=$((SECONDS - began))
+took=$((SECONDS - PLAY_BEGAN))
 quit_with_escape "$window" "on Victory!"
 echo "won_game_test passed: dropped ${dropped} s into play, won in ${took} s, $(frame_rate)"

@@ -7,8 +7,6 @@
 # WINDOW_SHOT and SHOT_DIR.
 source "$(dirname "$0")/../e2e/lib.sh"
 
-# The same round trip of a picture through a texture as on Linux.
-limit=4
 # Bytes that differ between two raw frames of the window: a still picture
 # differs in none, and the swarm walking in from the edges changes far more
 # than this within a second or two.
@@ -34,48 +32,27 @@ GAME_BINARY="$work/zavrelle"
 printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$DATA_DIR/zavrelle.exe" >"$GAME_BINARY"
 chmod +x "$GAME_BINARY"
 
-# Prints the id of the game's window once X shows it: Wine names its window
-# before mapping it.
-wait_viewable() {
-  local i window
-  for ((i = 0; i < WINDOW_LIMIT * 5; i++)); do
-    [ -s "$work/status" ] && return 1
-    window=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
-    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-      echo "$window"
-      return 0
-    fi
-    sleep 0.2
-  done
-  return 1
-}
-
-# wait_picture WINDOW NAME REFERENCE: waits until the window shows the picture.
-wait_picture() {
-  local i
-  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
-    [ -s "$work/status" ] && return 1
-    shot "$1" "$2" "$3" "$limit" >"$work/difference" 2>&1 && return 0
-    sleep 0.5
-  done
-  return 1
+# viewable_window: prints the id of the game's window once X shows it: Wine
+# names its window before mapping it.
+viewable_window() {
+  local window
+  window=$(visible_window) || return 1
+  xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$window"
 }
 
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE="$work/heard.raw"
 mkdir -p "$work/elsewhere"
 start_game "$work/elsewhere"
-window=$(wait_viewable) || fail "no window titled Zavrelle became viewable (status $(cat "$work/status" 2>/dev/null))"
+window=$(poll "$WINDOW_LIMIT" viewable_window) || fail "no window titled Zavrelle became viewable (status $(cat "$work/status" 2>/dev/null))"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}"
 
-wait_picture "$window" wine-title "$DATA_DIR/images/titlescreen.png" ||
-  fail "the window does not show images/titlescreen.png: $(cat "$work/difference")"
+wait_picture "$window" wine-title "$DATA_DIR/images/titlescreen.png"
 
 xdotool mousemove --window "$window" 512 384 click 1
-wait_picture "$window" wine-instructions "$DATA_DIR/images/instructions.png" ||
-  fail "after a click the window does not show images/instructions.png: $(cat "$work/difference")"
+wait_picture "$window" wine-instructions "$DATA_DIR/images/instructions.png"
 
 # dump NAME: the window's pixels as the X server holds them.
 dump() {
@@ -88,15 +65,12 @@ changed() {
 # wait_change FROM: waits until the window no longer shows the dump FROM,
 # and leaves the frame that differs in now.xwd.
 wait_change() {
-  local i
-  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
-    [ -s "$work/status" ] && return 1
-    dump now
-    difference=$(changed "$1" now)
-    [ "$difference" -gt "$moved" ] && return 0
-    sleep 0.5
-  done
-  return 1
+  poll "$PICTURE_LIMIT" changed_from "$1"
+}
+changed_from() {
+  dump now
+  difference=$(changed "$1" now)
+  [ "$difference" -gt "$moved" ]
 }
 
 dump instructions
@@ -107,29 +81,25 @@ shot "$window" wine-play
 wait_change play || fail "the figures stand still in play ($difference bytes changed)"
 shot "$window" wine-moved
 
+# cursor_is WANTED: moves the pointer over the window, by which the cursor
+# image changes, and succeeds when the cursor X shows is WANTED ("visible"
+# or "hidden"); keeps what it shows in cursor.
+cursor_is() {
+  wiggle=$((1 - ${wiggle:-0}))
+  xdotool mousemove --window "$window" $((500 + wiggle)) 400
+  cursor=$(python3 "$here/../windows/cursor.py")
+  [ "$cursor" = "$1" ]
+}
 # Play hides the cursor by one step of Windows' own counter, which freeglut
 # left one too high: hidden now, shown by "1", hidden again by "2".
 for step in "play hidden" "1 visible" "2 hidden"; do
   read -r key wanted <<<"$step"
   [ "$key" = play ] || xdotool windowfocus --sync "$window" key "$key"
-  # The cursor image changes when the pointer moves over the window.
-  for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
-    xdotool mousemove --window "$window" $((500 + i % 2)) 400
-    cursor=$(python3 "$here/../windows/cursor.py")
-    [ "$cursor" = "$wanted" ] && break
-    sleep 0.5
-  done
-  [ "$cursor" = "$wanted" ] || fail "after $key the cursor is $cursor, not $wanted"
+  poll "$PICTURE_LIMIT" cursor_is "$wanted" || fail "after $key the cursor is $cursor, not $wanted"
 done
 
-written() {
-  stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0
-}
-for ((i = 0; i < PICTURE_LIMIT * 2; i++)); do
-  [ "$(written)" -ge "$HEARD_BYTES" ] && break
-  sleep 0.5
-done
-[ "$(written)" -ge "$HEARD_BYTES" ] || fail "the disk driver wrote no 3 s of sound"
+poll "$PICTURE_LIMIT" holds_bytes "$SDL_DISKAUDIOFILE" "$HEARD_BYTES" ||
+  fail "the disk driver wrote no 3 s of sound"
 # The RMS in steps of 1/32768 of full scale; about -50 dB is silence.
 heard=$(head -c "$HEARD_BYTES" "$SDL_DISKAUDIOFILE" | od -An -v -t d2 -w2 |
   awk '{ s += $1 * $1; n++ } END { printf "%d\n", n ? sqrt(s / n) : 0 }')
