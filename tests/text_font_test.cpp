@@ -57,7 +57,8 @@ GlyphBitmap rasterise(unsigned char code) {
 struct GlyphTexture {
     GLint width = 0;
     GLint height = 0;
-    std::vector<unsigned char> rgba;
+    // Luminance and alpha, the two channels the glyph textures hold.
+    std::vector<unsigned char> texels;
 };
 
 GlyphTexture readGlyphTexture(unsigned name) {
@@ -65,9 +66,9 @@ GlyphTexture readGlyphTexture(unsigned name) {
     glBindTexture(GL_TEXTURE_2D, name);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texture.width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texture.height);
-    texture.rgba.resize(4 * texture.width * texture.height);
+    texture.texels.resize(2 * texture.width * texture.height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.rgba.data());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texture.texels.data());
     return texture;
 }
 
@@ -126,17 +127,17 @@ TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
         GlyphTexture texture = readGlyphTexture(font->textures[code]);
         GLint width = texture.width;
         GLint height = texture.height;
-        const std::vector<unsigned char>& texels = texture.rgba;
+        const std::vector<unsigned char>& texels = texture.texels;
         EXPECT_EQ(width, sides[0]) << "code " << int(code);
         EXPECT_EQ(height, sides[1]) << "code " << int(code);
 
-        // Coverage in every channel, zero in the padding.
+        // Coverage in luminance and alpha, zero in the padding.
         int wrong = 0;
         for (int i = 0; i < height; ++i) {
             for (int j = 0; j < width; ++j) {
                 int v = i < glyph.rows && j < glyph.width ? glyph.bytes[i * glyph.pitch + j] : 0;
-                for (int k = 0; k < 4; ++k) {
-                    wrong += texels[4 * (i * width + j) + k] != v;
+                for (int k = 0; k < 2; ++k) {
+                    wrong += texels[2 * (i * width + j) + k] != v;
                 }
             }
         }
@@ -234,7 +235,7 @@ TEST(TextFont, TextIsFormattedOnceSoAPercentSignShows) {
     expectSamePolygons(formatted, literal, 0, "100%d: 7");
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    EXPECT_EQ(bound, static_cast<GLint>(font->textures['7']));
+    EXPECT_EQ(bound, static_cast<GLint>(font->textures[static_cast<unsigned char>('7')]));
     // Longer texts are cut at 255 characters.
     std::string longText(300, 'A');
     std::vector<FeedbackPolygon> cut = printed(font, longText.c_str());
@@ -379,7 +380,7 @@ TEST(TextFont, AFontOfOneBitGlyphsIsDrawnFromThemWithinTheirBuffers) {
             for (int j = 0; j < 32; ++j) {
                 bool inside = i < 20 && j < 20;
                 bool frame = inside && (i < 4 || i >= 16 || j < 4 || j >= 16);
-                wrong += texture.rgba[4 * (i * 32 + j) + 3] != (frame ? 255 : 0);
+                wrong += texture.texels[2 * (i * 32 + j) + 1] != (frame ? 255 : 0);
             }
         }
         EXPECT_EQ(wrong, 0) << "code " << code;
@@ -397,8 +398,8 @@ TEST(TextFont, AGlyphWithSidesButNoPixelsDrawsEmpty) {
     for (int code = 0; code < TextFont::GLYPH_COUNT; ++code) {
         GlyphTexture texture = readGlyphTexture(font.textures[code]);
         bool blank = true;
-        for (std::size_t i = 3; i < texture.rgba.size(); i += 4) {
-            blank = blank && texture.rgba[i] == 0;
+        for (std::size_t i = 1; i < texture.texels.size(); i += 2) {
+            blank = blank && texture.texels[i] == 0;
         }
         empty += blank;
     }

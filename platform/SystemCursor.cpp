@@ -1,4 +1,4 @@
-#include "app/SystemCursor.h"
+#include "platform/SystemCursor.h"
 
 #include <GL/freeglut.h>
 

@@ -1,4 +1,4 @@
-#include "app/WindowSizeHints.h"
+#include "platform/WindowSizeHints.h"
 
 #ifdef _WIN32
 
