@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "platform/DataFolder.h"
+#include "platform/LostDisplayExit.h"
 #include "platform/WindowSizeHints.h"
 #include "render/Camera.h"
 #include "world/WorldObjects.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         rebuildWorld(options.seed);
     }
 
+    exitOnLostDisplay();
     // On Windows, freeglut's header turns these two calls into
     // __glutInitWithExit and __glutCreateWindowWithExit, which hand GLUT this
     // program's exit: when GLUT ends the game, the static destructors run.

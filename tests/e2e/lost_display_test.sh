@@ -1,0 +1,96 @@
+# The X server going away in play, killed or ended, ends the release build
+# at once with one line and status 1, every time: an X error in the middle of
+# a GL call must not leave the game waiting on the driver for good. And
+# another client that kills the game's connection or destroys its window ends
+# it the same way, in one line. RELEASE_BINARY is the game built for release;
+# the other client's cases run the build under test.
+source "$(dirname "$0")/lib.sh"
+
+# Tries in all, and how many run side by side, each on an X server of its own.
+readonly TRIES=${LOST_DISPLAY_TRIES:-40}
+readonly AT_ONCE=4
+# The game ends within a frame of losing its display; a game still running
+# this long after has hung.
+readonly END_LIMIT=10
+readonly LOST_LINE='zavrelle: lost the connection to the X display'
+readonly GONE_LINE='zavrelle: the window was destroyed by another program'
+
+# ended_with WHAT LINE: the game ended within END_LIMIT, with status 1 and
+# one line on standard error that begins with LINE; otherwise says what it
+# did and ends it.
+ended_with() {
+  local status
+  status=$(wait_exit "$END_LIMIT")
+  if [ "$status" = timeout ]; then
+    kill -KILL "$GAME_PID" 2>/dev/null || true
+    wait_exit 10 >/dev/null
+    echo "$1: still running ${END_LIMIT} s later; last lines: $(tail -n 3 "$work/stderr" | tr '\n' '|')"
+    return 1
+  fi
+  local said
+  said=$(cat "$work/stderr")
+  if [ "$status" != 1 ] || [ "$(wc -l <"$work/stderr")" != 1 ] || [[ $said != "$2"* ]]; then
+    echo "$1: status $status, and on standard error: $(tr '\n' '|' <"$work/stderr")"
+    return 1
+  fi
+}
+
+# one_try N SIGNAL: on an X server of its own, the game is led into play and
+# the server is sent SIGNAL; prints nothing when the game ended as it should.
+one_try() {
+  local n=$1 signal=$2
+  work="$work/try-$n"
+  test_name="lost_display-$n"
+  XVFB_PID=
+  GAME_PID=
+  mkdir -p "$work"
+  trap '[ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null; stop_xvfb' EXIT
+  start_xvfb || { echo "try $n: Xvfb did not start"; return; }
+  GAME_BINARY=$RELEASE_BINARY start_game
+  local window
+  window=$(wait_window) || { echo "try $n: no window"; return; }
+  (start_play "$window") >/dev/null 2>"$work/play-failed" ||
+    { echo "try $n: $(cat "$work/play-failed")"; return; }
+  kill -"$signal" "$XVFB_PID"
+  ended_with "try $n (X server sent SIG$signal in play)" "$LOST_LINE" || true
+}
+
+# window_gone WHAT XDOTOOL-COMMAND LINE: in play on the X server of lib.sh,
+# another client does COMMAND to the game's window.
+window_gone() {
+  local what=$1 command=$2
+  start_game
+  local window
+  window=$(wait_window) || fail "$what: no window"
+  start_play "$window" >/dev/null
+  xdotool "$command" "$window"
+  local outcome
+  outcome=$(ended_with "$what" "$3") || fail "$outcome"
+  echo "$what: one line, status 1"
+}
+window_gone "the connection killed by another client" windowkill "$LOST_LINE"
+window_gone "the window destroyed by another client" windowclose "$GONE_LINE"
+
+hangs=0
+faults=()
+for ((first = 1; first <= TRIES; first += AT_ONCE)); do
+  running=()
+  for ((n = first; n < first + AT_ONCE && n <= TRIES; n++)); do
+    signal=KILL
+    [ $((n % 2)) = 0 ] && signal=TERM
+    # The shell's own word on the X server it killed stays out of the log.
+    (one_try "$n" "$signal" >"$work/result-$n" 2>"$work/shell-$n") &
+    running+=($!)
+  done
+  wait "${running[@]}" || true
+  for ((n = first; n < first + AT_ONCE && n <= TRIES; n++)); do
+    [ -s "$work/result-$n" ] || continue
+    faults+=("$(cat "$work/result-$n")")
+    grep -q 'still running' "$work/result-$n" && hangs=$((hangs + 1))
+  done
+done
+if [ ${#faults[@]} -gt 0 ]; then
+  printf '%s\n' "${faults[@]}" >&2
+  fail "${#faults[@]} of $TRIES tries went wrong, $hangs of them hung"
+fi
+echo "lost_display_test passed: $TRIES tries, every one ended at once in one line"
