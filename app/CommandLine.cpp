@@ -87,9 +87,10 @@ std::string CommandLine::usage() {
                        "\n"
                        "Data: the game reads images/, audio/ and fonts/ from the working\n"
                        "directory. When it holds none of them, the game starts in the first\n"
-                       "of these folders that does (ZAVRELLE_DATA, when set, names the first):\n";
-    for (const std::string& folder : dataFolderCandidates()) {
-        text += "  " + folder + "\n";
+                       "of these folders that does (ZAVRELLE_DATA, when set, names the first,\n"
+                       "which must then be a data folder):\n";
+    for (const std::filesystem::path& folder : dataFolderCandidates()) {
+        text += "  " + folder.u8string() + "\n";
     }
     return text;
 }

@@ -1,8 +1,8 @@
 #include "platform/DataFolder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <system_error>
 
 #ifdef _WIN32
@@ -11,44 +11,67 @@
 
 namespace fs = std::filesystem;
 
-#ifdef _WIN32
 namespace {
 
+const char* const DATA_PARTS[] = {"images", "audio", "fonts"};
+
+// As the player would write it, in UTF-8 on every system.
+std::string shown(const fs::path& folder) {
+    return folder.u8string();
+}
+
+#ifdef _WIN32
 // The unpacked zip keeps the executable beside its data, wherever the
-// player starts it from.
-void addExecutableFolder(std::vector<std::string>& folders) {
-    wchar_t path[MAX_PATH];
-    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    if (length == 0 || length == MAX_PATH) {
+// player starts it from. Long enough for any path Windows allows.
+void addExecutableFolder(std::vector<fs::path>& folders) {
+    static wchar_t path[32768];
+    DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
+    if (length == 0 || length == sizeof path / sizeof path[0]) {
         return;
     }
-    try {
-        folders.push_back(fs::path(path).parent_path().string());
-    } catch (const std::exception&) {
-        // A folder name outside the code page: the other candidates remain.
+    folders.push_back(fs::path(path).parent_path());
+}
+#endif
+
+// What stops the game from looking into the folder, or an empty string.
+std::string accessFault(const std::error_code& error) {
+    if (error == std::errc::no_such_file_or_directory) {
+        return "does not exist";
     }
+    if (error == std::errc::too_many_symbolic_link_levels) {
+        return "is a loop of symbolic links";
+    }
+    return "cannot be read: " + error.message();
 }
 
 } // namespace
-#endif
 
-bool isDataFolder(const std::string& folder) {
+bool isDataFolder(const fs::path& folder) {
     std::error_code error;
-    for (const char* part : {"images", "audio", "fonts"}) {
-        if (fs::is_directory(fs::path(folder) / part, error)) {
+    for (const char* part : DATA_PARTS) {
+        if (fs::is_directory(folder / part, error)) {
             return true;
         }
     }
     return false;
 }
 
-std::vector<std::string> dataFolderCandidates() {
-    std::vector<std::string> folders;
+fs::path namedDataFolder() {
+#ifdef _WIN32
+    const wchar_t* named = _wgetenv(L"ZAVRELLE_DATA");
+#else
+    const char* named = std::getenv("ZAVRELLE_DATA");
+#endif
+    return named != nullptr ? fs::path(named) : fs::path();
+}
+
+std::vector<fs::path> dataFolderCandidates() {
+    std::vector<fs::path> folders;
 #ifdef _WIN32
     addExecutableFolder(folders);
 #endif
-    const char* named = std::getenv("ZAVRELLE_DATA");
-    if (named != nullptr && *named != '\0') {
+    fs::path named = namedDataFolder();
+    if (!named.empty()) {
         folders.push_back(named);
     }
 // A Windows game lives where it was unpacked, not in an installed tree.
@@ -61,21 +84,54 @@ std::vector<std::string> dataFolderCandidates() {
     return folders;
 }
 
+std::string dataFolderFault(const fs::path& folder) {
+    std::error_code error;
+    fs::file_status status = fs::status(folder, error);
+    if (status.type() == fs::file_type::not_found) {
+        return "does not exist";
+    }
+    if (error) {
+        return accessFault(error);
+    }
+    if (!fs::is_directory(status)) {
+        return "is not a folder";
+    }
+    for (const char* part : DATA_PARTS) {
+        fs::file_status partStatus = fs::status(folder / part, error);
+        if (fs::is_directory(partStatus)) {
+            return "";
+        }
+        // A folder that may not be looked into answers every name so.
+        if (error && error != std::errc::no_such_file_or_directory) {
+            return accessFault(error);
+        }
+    }
+    return "holds no game data (images/, audio/, fonts/)";
+}
+
 bool enterDataFolder() {
     if (isDataFolder(".")) {
         return true;
     }
-    std::vector<std::string> folders = dataFolderCandidates();
+    fs::path named = namedDataFolder();
     std::string tried = "the working directory";
-    for (const std::string& folder : folders) {
+    for (const fs::path& folder : dataFolderCandidates()) {
         std::error_code error;
-        if (isDataFolder(folder)) {
+        std::string fault = dataFolderFault(folder);
+        if (fault.empty()) {
             fs::current_path(folder, error);
-            if (!error) {
-                return true;
-            }
+            fault = error ? accessFault(error) : "";
         }
-        tried += ", " + folder;
+        if (fault.empty()) {
+            return true;
+        }
+        // The player named this one: another folder will not do instead.
+        if (!named.empty() && folder == named) {
+            std::fprintf(stderr, "zavrelle: ZAVRELLE_DATA names %s, which %s\n",
+                         shown(folder).c_str(), fault.c_str());
+            return false;
+        }
+        tried += ", " + shown(folder);
     }
     std::fprintf(stderr,
                  "zavrelle: no game data (images/, audio/, fonts/) in %s; start the game in its "

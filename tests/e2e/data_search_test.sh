@@ -1,6 +1,8 @@
 # Started outside its data folder the game finds the data itself; with no data
 # folder anywhere it says where it looked on one line and ends with status 1
-# before it opens a window.
+# before it opens a window. A folder named in ZAVRELLE_DATA that is no data
+# folder ends it the same way, in a line naming that folder, however much
+# data lies elsewhere.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/elsewhere.sh"
 
@@ -13,19 +15,51 @@ xdotool windowfocus --sync "$window" key Escape
 wait_exit 10 >"$work/exit"
 [ "$(cat "$work/exit")" = 0 ] || fail "Escape ended the game with status $(cat "$work/exit")"
 
+# refused WHAT FAULT RUNNER...: started elsewhere with ZAVRELLE_DATA naming
+# $work/named, through RUNNER, the game says that folder has FAULT, on one
+# line, and ends with status 1. Without DISPLAY, GLUT would say so if the
+# game went on to open a window.
+refused() {
+  local what=$1 fault=$2 status=0
+  shift 2
+  (cd "$work/empty" && ZAVRELLE_DATA="$work/named" "$@" env -u DISPLAY "$GAME_BINARY") \
+    >"$work/stdout" 2>"$work/stderr" || status=$?
+  local said
+  said=$(cat "$work/stderr")
+  [ "$status" = 1 ] && [ "$said" = "zavrelle: ZAVRELLE_DATA names $work/named, which $fault" ] ||
+    fail "ZAVRELLE_DATA naming $what: status $status, and on standard error: $said"
+  [ ! -s "$work/stdout" ] || fail "ZAVRELLE_DATA naming $what: the game wrote to standard output"
+  echo "ZAVRELLE_DATA naming $what: refused in one line"
+}
+mkdir -p "$work/empty"
+refused "a folder that is not there" "does not exist"
+touch "$work/named"
+refused "a file" "is not a folder"
+rm "$work/named" && ln -s named "$work/named"
+refused "a loop of links" "is a loop of symbolic links"
+rm "$work/named" && mkdir -p "$work/named/docs"
+refused "a folder without data" "holds no game data (images/, audio/, fonts/)"
+# A folder the game may not look into, which root always may: as root, the
+# game runs as nobody.
+mkdir -p "$work/named/images" && chmod 000 "$work/named" && chmod 711 "$work"
+as_player=()
+[ "$(id -u)" != 0 ] || as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+refused "a folder that cannot be read" "cannot be read: Permission denied" "${as_player[@]}"
+chmod 700 "$work/named"
+rm -rf "$work/named"
+
 # Nowhere: the source tree's data and any installed data are hidden from the
 # game by empty folders mounted over them in a mount namespace of its own, and
-# ZAVRELLE_DATA names a folder that holds no data. Without DISPLAY, GLUT would
+# ZAVRELLE_DATA is empty, which names no folder. Without DISPLAY, GLUT would
 # say so if the game went as far as opening a window.
 if ! namespace_works; then
   echo "SKIP: no mount namespace to hide the data folders in"
   exit 77
 fi
-mkdir -p "$work/empty" "$work/not-data/docs"
 status=0
 (
   cd "$work/empty"
-  ZAVRELLE_DATA="$work/not-data" "${namespace[@]}" sh -c '
+  ZAVRELLE_DATA= "${namespace[@]}" sh -c '
     mount -t tmpfs none "$1"
     [ ! -d "$2" ] || mount -t tmpfs none "$2"
     shift 2
@@ -33,7 +67,7 @@ status=0
 ) >"$work/stdout" 2>"$work/stderr" || status=$?
 [ "$status" = 1 ] || fail "with no data folder the game ended with status $status, not 1"
 [ "$(wc -l <"$work/stderr")" = 1 ] || fail "with no data folder standard error is not one line"
-for folder in "$work/not-data" "$INSTALLED_DATA_DIR" "$DATA_DIR"; do
+for folder in "$INSTALLED_DATA_DIR" "$DATA_DIR"; do
   grep -qF -- "$folder" "$work/stderr" || fail "the line does not name $folder"
 done
 grep -q 'ZAVRELLE_DATA' "$work/stderr" || fail "the line does not say how to name a data folder"

@@ -1,5 +1,6 @@
 # The Windows zip, unpacked and played under Wine on a private X server:
-# started from another folder, the game finds its data beside the exe, opens
+# started from another folder, the game finds its data beside the exe in a
+# folder whose name is not ASCII, opens
 # its 1024 by 768 window "Zavrelle" on the title picture, clicks lead through
 # the instructions into play, where the figures move and the cursor hides
 # ("1" and "2" show and hide it again), the music sounds, and Escape ends it
@@ -25,11 +26,18 @@ stop_wine() {
 }
 trap 'stop_wine; cleanup' EXIT
 
-unzip -q "$ZIP" -d "$work/unpacked"
-DATA_DIR="$work/unpacked/Zavrelle"
-# start_game runs GAME_BINARY; Wine's loader returns the exe's exit status.
+# Folder names as players have them: Latin letters outside ASCII, and letters
+# of other scripts, which no single Windows code page holds together. Wine
+# reads Unix names and the environment as UTF-8.
+export LC_ALL=C.UTF-8
+unpacked="$work/Zavrellé Spielü"
+unzip -q "$ZIP" -d "$unpacked"
+DATA_DIR="$unpacked/Zavrelle"
+# start_game runs GAME_BINARY, which runs GAME_EXE; Wine's loader returns the
+# exe's exit status.
 GAME_BINARY="$work/zavrelle"
-printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$DATA_DIR/zavrelle.exe" >"$GAME_BINARY"
+export GAME_EXE="$DATA_DIR/zavrelle.exe"
+printf '#!/bin/sh\nexec %s "$GAME_EXE" "$@"\n' "$wine" >"$GAME_BINARY"
 chmod +x "$GAME_BINARY"
 
 # viewable_window: prints the id of the game's window once X shows it: Wine
@@ -115,4 +123,30 @@ status=$(wait_exit 30)
 grep -v -e 'CreateDC failed' -e "bad '-display' parameter" \
   -e 'SDL disk i/o audio driver' -e 'Writing to file \[' "$work/stderr" >"$work/said" || true
 [ -s "$work/said" ] && fail "the game wrote on standard error: $(cat "$work/said")"
+# shows_title WHAT NAME EXE [VARIABLE=VALUE...]: EXE, started from another
+# folder with those variables, finds its data and shows the title picture,
+# and Escape ends it with status 0.
+shows_title() {
+  local what=$1 name=$2
+  GAME_EXE=$3
+  shift 3
+  GAME_BINARY=env start_game "$work/elsewhere" "$@" "$work/zavrelle"
+  window=$(poll "$WINDOW_LIMIT" viewable_window) ||
+    fail "$what: no window became viewable (status $(cat "$work/status" 2>/dev/null))"
+  wait_picture "$window" "wine-$name-title" "$DATA_DIR/images/titlescreen.png"
+  xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
+  status=$(wait_exit 30)
+  [ "$status" = 0 ] || fail "$what: Escape ended the game with status $status"
+  echo "$what: the title, and Escape"
+}
+other_script="$work/Игра Ζαβρέλ"
+cp -r "$unpacked" "$other_script"
+shows_title "in a Cyrillic and Greek folder" cyrillic "$other_script/Zavrelle/zavrelle.exe"
+# The exe alone, and its data named in ZAVRELLE_DATA as Windows writes it.
+mkdir -p "$work/exe-only"
+cp "$DATA_DIR/zavrelle.exe" "$work/exe-only/"
+named=$("$wine" winepath -w "$other_script/Zavrelle" 2>/dev/null | tr -d '\r')
+shows_title "with the data named in ZAVRELLE_DATA" named "$work/exe-only/zavrelle.exe" \
+  "ZAVRELLE_DATA=$named"
+
 echo "wine_test passed: $difference bytes of the window changed in play, sound at RMS $heard"
