@@ -10,8 +10,7 @@ readonly SEED=3
 # play_a_game NAME: a new game, into play.
 play_a_game() {
   start_game "$DATA_DIR" --seed "$SEED"
-  window=$(wait_window) || fail "$1: no window titled Zavrelle"
-  [ -n "$window" ] || fail "$1: no window titled Zavrelle"
+  game_window "$1"
   start_play "$window"
 }
 
@@ -20,7 +19,7 @@ play_a_game() {
 # blower as it was seen there.
 follow() {
   xdotool mousemove --window "$window" "$2" "$3"
-  wait_for 60 "the blower at ($4, $5) for the pointer at ($2, $3)" \
+  wait_for "$SCREEN_WAIT" "the blower at ($4, $5) for the pointer at ($2, $3)" \
     scatter_and_look "$1" "$4" "$5"
 }
 # Left alone, the swarm would carry off every desire and end the game within
@@ -48,7 +47,7 @@ seen=$(follow before-turn "$TURN_X" "$TURN_Y" "$TURN_X" "$TURN_Y")
 read -r _ _ before <<<"$seen"
 turn_blower "$window" 90
 pointer_at "$window" "$TURN_X" "$TURN_Y" >/dev/null || fail "after the turn the pointer is at $(pointer_in "$window")"
-wait_for 30 "the blower a quarter turn on from $before, where the turn began" \
+wait_for "$SCREEN_WAIT" "the blower a quarter turn on from $before, where the turn began" \
   blower_facing "$window" after-turn "$TURN_X" "$TURN_Y" "$(calc "$before + 90")" 3 >/dev/null
 
 quit_with_escape "$window" "after the blower's tests"
@@ -78,7 +77,7 @@ scattered() {
 gathered() { ! scattered gathered; }
 wait_for 60 "the swarm gathered round its desires" gathered >/dev/null
 xdotool click 2
-scattered_seen=$(wait_for 30 "the swarm scattered over the field" scattered scattered)
+scattered_seen=$(wait_for "$SCREEN_WAIT" "the swarm scattered over the field" scattered scattered)
 
 # desire_by_drop NAME TEST LIMIT: takes a shot and succeeds when the number
 # of desire pixels by the drop passes [ N TEST LIMIT ]; prints it.
@@ -100,7 +99,7 @@ readonly DESIRE_SHOWN=1500 DESIRE_GONE=500
 seen=$(desire_by_drop before-drop -lt "$DESIRE_GONE") || fail "before the drop: $seen"
 dropped_at=$SECONDS
 xdotool click 3
-wait_for 30 "the dropped desire by the pointer" desire_by_drop dropped -ge "$DESIRE_SHOWN" >/dev/null
+wait_for "$SCREEN_WAIT" "the dropped desire by the pointer" desire_by_drop dropped -ge "$DESIRE_SHOWN" >/dev/null
 wait_for 60 "the buggies to carry the dropped desire away" desire_by_drop carried -lt "$DESIRE_GONE" >/dev/null
 
 quit_with_escape "$window" "after the desires' tests"

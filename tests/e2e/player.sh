@@ -97,11 +97,11 @@ print(round(512 + bx * $PIXELS_PER_UNIT + $TURN_RADIUS * math.cos(to)),
 EOF
   )
   xdotool mousedown 1
-  wait_for 30 "the pointer lifted as the turn begins" pointer_at "$window" "$x" "$((y - GRAB_LIFT))" >/dev/null
+  wait_for "$SCREEN_WAIT" "the pointer lifted as the turn begins" pointer_at "$window" "$x" "$((y - GRAB_LIFT))" >/dev/null
   xdotool mousemove --window "$window" "$to_x" "$to_y"
-  wait_for 30 "the pointer to go round the blower" pointer_at "$window" "$to_x" "$to_y" >/dev/null
+  wait_for "$SCREEN_WAIT" "the pointer to go round the blower" pointer_at "$window" "$to_x" "$to_y" >/dev/null
   xdotool mouseup 1
-  wait_for 30 "the pointer put back where the turn began" pointer_at "$window" "$x" "$y" >/dev/null
+  wait_for "$SCREEN_WAIT" "the pointer put back where the turn began" pointer_at "$window" "$x" "$y" >/dev/null
 }
 
 # played_for SECONDS: succeeds once play has lasted that long, counted from
