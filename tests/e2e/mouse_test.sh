@@ -33,12 +33,12 @@ scatter_and_look() {
 # The blower, in a game of its own.
 play_a_game blower
 follow inside 400 500 400 500 >/dev/null
-# Beyond each of its limits, x -40 to 40 and y 10 to 65, it stops there.
-follow left 15 400 102 400 >/dev/null
-follow right 1010 400 922 400 >/dev/null
-follow top 300 8 300 102 >/dev/null
-follow bottom 300 760 300 666 >/dev/null
-follow corner 1020 5 "$TOP_RIGHT_X" "$TOP_RIGHT_Y" >/dev/null
+# Beyond each of its limits it stops there.
+follow left 15 400 "$BLOWER_LEFT_X" 400 >/dev/null
+follow right 1010 400 "$BLOWER_RIGHT_X" 400 >/dev/null
+follow top 300 8 300 "$BLOWER_TOP_Y" >/dev/null
+follow bottom 300 760 300 "$BLOWER_BOTTOM_Y" >/dev/null
+follow corner 1020 5 "$BLOWER_RIGHT_X" "$BLOWER_TOP_Y" >/dev/null
 
 # A drag a quarter turn round the blower turns it a quarter turn, in the
 # bottom-left of the field, away from where the desires lie.
@@ -58,7 +58,7 @@ play_a_game desires
 # is turned up and to the right, so that its air blows over the corner of
 # the field where few buggies come from, and never across their way there.
 readonly DROP_X=970 DROP_Y=720 NEAR=100
-seen=$(follow aside "$DROP_X" "$DROP_Y" 922 666)
+seen=$(follow aside "$DROP_X" "$DROP_Y" "$BLOWER_RIGHT_X" "$BLOWER_BOTTOM_Y")
 read -r _ _ facing <<<"$seen"
 turn_blower "$window" "$(turn_by "$facing" 315)"
 

@@ -22,7 +22,7 @@ wait_for "$SCREEN_WAIT" "the blower under the pointer at (300, 500)" blower_near
 # Above the blower's top limit, so that the desire is not hidden under it.
 readonly DROP_X=512 DROP_Y=25
 xdotool mousemove --window "$window" "$DROP_X" "$DROP_Y"
-wait_for "$SCREEN_WAIT" "the blower at its top limit" blower_near "$window" before-drop "$DROP_X" 102 >/dev/null
+wait_for "$SCREEN_WAIT" "the blower at its top limit" blower_near "$window" before-drop "$DROP_X" "$BLOWER_TOP_Y" >/dev/null
 xdotool click 3
 dropped() {
   shot "$window" "$test_name-dropped"
