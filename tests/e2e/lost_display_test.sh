@@ -47,10 +47,8 @@ one_try() {
   trap '[ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null; stop_xvfb' EXIT
   start_xvfb || { echo "try $n: Xvfb did not start"; return; }
   GAME_BINARY=$RELEASE_BINARY start_game
-  local window
-  window=$(wait_window) || { echo "try $n: no window"; return; }
-  (start_play "$window") >/dev/null 2>"$work/play-failed" ||
-    { echo "try $n: $(cat "$work/play-failed")"; return; }
+  (game_window "try $n" && start_play "$window" "$test_name" "try $n") >/dev/null \
+    2>"$work/play-failed" || { echo "try $n: $(tr '\n' '|' <"$work/play-failed")"; return; }
   kill -"$signal" "$XVFB_PID"
   ended_with "try $n (X server sent SIG$signal in play)" "$LOST_LINE" || true
 }
@@ -60,9 +58,8 @@ one_try() {
 window_gone() {
   local what=$1 command=$2
   start_game
-  local window
-  window=$(wait_window) || fail "$what: no window"
-  start_play "$window" >/dev/null
+  game_window "$what"
+  start_play "$window" "$test_name" "$what"
   xdotool "$command" "$window"
   local outcome
   outcome=$(ended_with "$what" "$3") || fail "$outcome"
