@@ -1,10 +1,16 @@
 #include "sound/SoundBank.h"
 
+#include "platform/Mp3Stream.h"
+
 // The game's main is its own, not SDL's: SDL is told so before it starts.
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <climits>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,13 +36,14 @@ int firstChannel(int number) {
     return (number - 1) * SoundBank::PLAYBACKS_PER_SAMPLE;
 }
 
-// A missing device makes ALSA complain on standard error, and a broken MP3
-// makes its decoder do the same; a game without a sound is not worth a
-// word. Both speak through the C library's stderr stream, so only that
-// stream is pointed elsewhere while the bank opens and loads: the file
-// descriptor stays, and sanitizer and crash reports, which write to it
-// directly, still reach the terminal. The audio thread may still hold the
-// quiet stream when it is given back, so it is opened once and kept.
+// A missing device makes ALSA and the sound server's client complain on
+// standard error, and neither has a quiet setting SDL reaches; a game
+// without a sound is not worth a word. Both speak through the C library's
+// stderr stream, so only that stream is pointed elsewhere while the device
+// opens: the file descriptor stays, and sanitizer and crash reports, which
+// write to it directly, still reach the terminal. The audio thread may
+// still hold the quiet stream when it is given back, so it is opened once
+// and kept.
 struct MutedStderr {
 #ifdef __GLIBC__
     std::FILE* saved = stderr;
@@ -55,6 +62,59 @@ struct MutedStderr {
 #endif
 };
 
+// SDL's own messages, such as the disk driver's warning, are no player's
+// business either, for the whole run.
+void dropSdlMessage(void*, int, SDL_LogPriority, const char*) {}
+
+// The output's channels, or 0 when no device is open.
+int outputChannels() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    return Mix_QuerySpec(&rate, &format, &channels) == 1 ? channels : 0;
+}
+
+// A voice decoded whole into the mixer's format; null when the file is no
+// MP3, is too big, or decodes to nothing or to too much.
+Mix_Chunk* loadVoice(const char* path, int channels) {
+    std::unique_ptr<Mp3Stream> stream(
+        Mp3Stream::open(path, SoundBank::MAX_VOICE_FILE_BYTES, SoundBank::OUTPUT_RATE, channels));
+    if (!stream) {
+        return nullptr;
+    }
+    const std::size_t limit = std::size_t(SoundBank::MAX_VOICE_SECONDS) * SoundBank::OUTPUT_RATE *
+                              channels * sizeof(Sint16);
+    std::vector<Uint8> sound;
+    Uint8 block[4096];
+    while (!stream->finished) {
+        int got = stream->read(block, sizeof block);
+        if (sound.size() + got > limit) {
+            return nullptr;
+        }
+        sound.insert(sound.end(), block, block + got);
+    }
+    Uint8* kept = sound.empty() ? nullptr : static_cast<Uint8*>(SDL_malloc(sound.size()));
+    if (kept == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(kept, sound.data(), sound.size());
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(kept, Uint32(sound.size()));
+    if (chunk == nullptr) {
+        SDL_free(kept);
+        return nullptr;
+    }
+    // The chunk owns its sound, as a loaded one does.
+    chunk->allocated = 1;
+    return chunk;
+}
+
+// The mixer's thread asks for the music here; once the file has ended for
+// good, silence follows.
+void mixMusic(void* music, Uint8* out, int bytes) {
+    int filled = static_cast<Mp3Stream*>(music)->read(out, bytes);
+    std::memset(out + filled, 0, std::size_t(bytes - filled));
+}
+
 } // namespace
 
 SoundBank* SoundBank::instance() {
@@ -68,24 +128,30 @@ void SoundBank::init() {
     // GLUT owns the program's events: SDL must not swallow Ctrl-C and kill,
     // since nothing here would ever read them back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    MutedStderr quiet;
-    // No changes allowed: SDL converts for whatever the device wants, so
-    // the mixer itself always runs at the output rate.
-    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, MIXER_FRAMES,
-                                      nullptr, 0) == 0;
+    SDL_LogSetOutputFunction(dropSdlMessage, nullptr);
+    bool opened = false;
+    {
+        MutedStderr quiet;
+        // No changes allowed: SDL converts for whatever the device wants, so
+        // the mixer itself always runs at the output rate.
+        opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                 Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, MIXER_FRAMES,
+                                     nullptr, 0) == 0;
+    }
     if (!opened) {
         return;
     }
-    Mix_Init(MIX_INIT_MP3);
+    // The mixer keeps its music across devices: a new bank starts with none.
+    Mix_HookMusic(nullptr, nullptr);
     Mix_AllocateChannels(SAMPLE_COUNT * PLAYBACKS_PER_SAMPLE);
     for (int number = 1; number <= SAMPLE_COUNT; ++number) {
         Mix_GroupChannels(firstChannel(number), firstChannel(number) + PLAYBACKS_PER_SAMPLE - 1,
                           number);
     }
     // Decoded whole into memory now, so that a voice starts at once.
+    int channels = outputChannels();
     for (const SampleFile& file : SAMPLE_FILES) {
-        samples[file.number] = Mix_LoadWAV(file.path);
+        samples[file.number] = loadVoice(file.path, channels);
     }
 }
 
@@ -104,15 +170,18 @@ void SoundBank::playSample(int number) {
 }
 
 void SoundBank::playMusic(const char* path) {
-    if (music != nullptr) {
-        Mix_FreeMusic(music);
+    // The mixer's thread reads the music: it lets go of the old one first.
+    Mix_HookMusic(nullptr, nullptr);
+    delete music;
+    music = nullptr;
+    int channels = outputChannels();
+    if (channels == 0) {
+        return;
     }
     // Streamed from its file while it plays, looping for the whole run.
-    {
-        MutedStderr quiet;
-        music = Mix_LoadMUS(path);
-    }
+    music = Mp3Stream::open(path, LLONG_MAX, OUTPUT_RATE, channels);
     if (music != nullptr) {
-        Mix_PlayMusic(music, -1);
+        music->loop = true;
+        Mix_HookMusic(mixMusic, music);
     }
 }

@@ -1,19 +1,26 @@
 #pragma once
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+class Mp3Stream;
 
 // The looping background music and the buggies' seven voices. SDL2_mixer
 // stands in here for the closed audio library the game was designed around:
-// this class is the only place that talks to it.
+// this class is the only place that talks to it. It mixes; the MP3 files are
+// decoded by platform/Mp3Stream, the music while it plays.
 class SoundBank {
   public:
     static constexpr int SAMPLE_COUNT = 7;
     static constexpr int OUTPUT_RATE = 44100;
     static constexpr int PLAYBACKS_PER_SAMPLE = 4;
+    // A voice is a short call, decoded whole at start-up: a bigger file, or
+    // one that decodes to more sound, is refused and stays silent, as a
+    // missing one does. The game's own voices are under 10 KB and 1 s.
+    static constexpr long long MAX_VOICE_FILE_BYTES = 512 * 1024;
+    static constexpr int MAX_VOICE_SECONDS = 10;
 
-    // The current music stream; none until the first playMusic.
-    Mix_Music* music = nullptr;
+    // The current music stream; none until the first playMusic, nor when
+    // the file is not an MP3 or there is no device.
+    Mp3Stream* music = nullptr;
     // Indexed by the sample's number, 1 to 7; slot 0 stays empty. A sample
     // that could not be loaded stays null and plays as silence.
     Mix_Chunk* samples[SAMPLE_COUNT + 1] = {};

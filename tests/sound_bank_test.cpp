@@ -35,6 +35,96 @@ std::string toneFixture(int hz) {
     return fixture("tone-" + std::to_string(hz) + ".mp3");
 }
 
+std::string readWhole(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string bytes;
+    char block[4096];
+    std::size_t got = 0;
+    while (file != nullptr && (got = std::fread(block, 1, sizeof block, file)) > 0) {
+        bytes.append(block, got);
+    }
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+void writeWhole(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+void putLittle(std::string& bytes, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.push_back(char(value >> (8 * i)));
+    }
+}
+
+// A 0.2 s tone as 16-bit mono WAV at the output rate.
+std::string wavTone(int hz) {
+    const int frames = int(RATE / 5);
+    std::string data;
+    for (int i = 0; i < frames; ++i) {
+        putLittle(data,
+                  std::uint16_t(std::lround(0.3 * 32767 * std::sin(2 * M_PI * hz * i / RATE))), 2);
+    }
+    std::string wav = "RIFF";
+    putLittle(wav, std::uint32_t(36 + data.size()), 4);
+    wav += "WAVEfmt ";
+    putLittle(wav, 16, 4);
+    putLittle(wav, 1, 2); // PCM
+    putLittle(wav, 1, 2); // mono
+    putLittle(wav, SoundBank::OUTPUT_RATE, 4);
+    putLittle(wav, SoundBank::OUTPUT_RATE * 2, 4);
+    putLittle(wav, 2, 2);
+    putLittle(wav, 16, 2);
+    wav += "data";
+    putLittle(wav, std::uint32_t(data.size()), 4);
+    return wav + data;
+}
+
+// MPEG-1 Layer III frames of silence, mono at 44100 Hz and 128 kbit/s: a
+// header and nothing but zeros, 417 bytes and 1152 samples each.
+std::string silentFrames(int count) {
+    std::string frame = std::string("\xFF\xFB\x90\xC4", 4) + std::string(413, '\0');
+    std::string frames;
+    for (int i = 0; i < count; ++i) {
+        frames += frame;
+    }
+    return frames;
+}
+
+// An ID3v2 tag of that many bytes of padding, which players skip.
+std::string paddingTag(std::uint32_t bytes) {
+    std::string tag = std::string("ID3\x04\x00\x00", 6);
+    for (int shift = 21; shift >= 0; shift -= 7) {
+        tag.push_back(char((bytes >> shift) & 0x7F));
+    }
+    return tag + std::string(bytes, '\0');
+}
+
+// A file a voice or the music is replaced by: a committed fixture, or one of
+// these made here (a voice's tone is at hz).
+std::string replacement(const std::string& kind, int hz, const std::string& folder) {
+    std::string path = folder + "/" + kind + ".mp3";
+    if (kind == "wav") {
+        // A WAV by another name.
+        writeWhole(path, wavTone(hz));
+    } else if (kind == "too-big") {
+        // A good tone, in a file bigger than a voice may be.
+        writeWhole(path, paddingTag(std::uint32_t(SoundBank::MAX_VOICE_FILE_BYTES)) +
+                             readWhole(toneFixture(hz)));
+    } else if (kind == "too-long") {
+        // A small file of more sound than a voice may hold: about 15 s.
+        writeWhole(path, silentFrames(SoundBank::MAX_VOICE_SECONDS * 60));
+    } else {
+        return fixture(kind);
+    }
+    return path;
+}
+
 std::atomic<long> mixedFrames{0};
 int outputChannels = 2;
 
@@ -189,8 +279,9 @@ struct BrokenFile {
     const char* name;
     // The voice whose file is broken, 0 for none.
     int number;
-    bool corrupt;
-    // Music played before the voices, if any.
+    // What replaces it (see replacement), or null for a missing file.
+    const char* file;
+    // Music played before the voices, if any, which must be refused.
     const char* music;
 };
 
@@ -222,8 +313,8 @@ TEST_P(SoundBankFileTest, EachNumberSoundsItsOwnVoiceAlone) {
     for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
         if (number != broken.number) {
             voice(number, toneFixture(TONE_HZ[number]));
-        } else if (broken.corrupt) {
-            voice(number, fixture("not-an-mp3.mp3"));
+        } else if (broken.file != nullptr) {
+            voice(number, replacement(broken.file, TONE_HZ[number], folder));
         }
     }
     const double slot = 0.3;
@@ -233,7 +324,7 @@ TEST_P(SoundBankFileTest, EachNumberSoundsItsOwnVoiceAlone) {
         [&] {
             start();
             if (broken.music != nullptr) {
-                bank.playMusic(fixture(broken.music).c_str());
+                bank.playMusic(replacement(broken.music, TONE_HZ[7], folder).c_str());
             }
             for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
                 playAt(number * slot, [&] {
@@ -244,6 +335,13 @@ TEST_P(SoundBankFileTest, EachNumberSoundsItsOwnVoiceAlone) {
         },
         (SoundBank::SAMPLE_COUNT + 1) * slot);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a broken file is no news";
+    for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
+        EXPECT_EQ(bank.samples[number] == nullptr, number == broken.number)
+            << "number " << number << (number == broken.number ? " was taken" : " was refused");
+    }
+    if (broken.music != nullptr) {
+        EXPECT_EQ(bank.music, nullptr) << "the music was taken";
+    }
 
     for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
         double from = number * slot + LATEST_START, to = number * slot + 0.19;
@@ -260,16 +358,22 @@ TEST_P(SoundBankFileTest, EachNumberSoundsItsOwnVoiceAlone) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SoundBankFileTest,
-                         ::testing::Values(BrokenFile{"AllThere", 0, false, nullptr},
-                                           BrokenFile{"YummyMissing", 7, false, nullptr},
-                                           BrokenFile{"UnghMissing", 5, false, nullptr},
-                                           BrokenFile{"OhnoCorrupt", 3, true, nullptr},
-                                           BrokenFile{"MusicCorrupt", 0, false, "not-an-mp3.mp3"},
-                                           BrokenFile{"MusicMissing", 0, false, "nothing.mp3"}),
-                         [](const ::testing::TestParamInfo<BrokenFile>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SoundBankFileTest,
+    ::testing::Values(BrokenFile{"AllThere", 0, nullptr, nullptr},
+                      BrokenFile{"YummyMissing", 7, nullptr, nullptr},
+                      BrokenFile{"UnghMissing", 5, nullptr, nullptr},
+                      BrokenFile{"OhnoCorrupt", 3, "not-an-mp3.mp3", nullptr},
+                      // Voices and music take the same files: MP3s alone.
+                      BrokenFile{"OhnoIsAWav", 3, "wav", nullptr},
+                      BrokenFile{"OhnoIsAnOgg", 3, "tone-700-ogg.mp3", nullptr},
+                      BrokenFile{"HelpTooBig", 4, "too-big", nullptr},
+                      BrokenFile{"HelpTooLong", 4, "too-long", nullptr},
+                      BrokenFile{"MusicCorrupt", 0, nullptr, "not-an-mp3.mp3"},
+                      BrokenFile{"MusicMissing", 0, nullptr, "nothing.mp3"},
+                      BrokenFile{"MusicIsAWav", 0, nullptr, "wav"},
+                      BrokenFile{"MusicIsAnOgg", 0, nullptr, "tone-700-ogg.mp3"}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 // Copies of a noise that start apart add their powers, so the loudness in
 // units of one copy's counts the voices that sound.
@@ -330,6 +434,30 @@ TEST_F(SoundBankTest, MusicLoopsFromItsBeginningWithoutAGap) {
     }
     EXPECT_GT(quietest, 0.15) << "a gap in the music";
     EXPECT_EQ(halves, "abababa");
+}
+
+// Junk in the middle of the music is skipped without a word, at each pass
+// of the loop through it, and the music plays on around it.
+TEST_F(SoundBankTest, JunkInTheMusicIsSkippedWithoutAWord) {
+    std::string loop = readWhole(fixture(LOOP_FILE));
+    std::string junk;
+    while (junk.size() < 4096) {
+        junk += "This is a note, not a game file.\n";
+    }
+    std::string music = folder + "/junk.mp3";
+    writeWhole(music, loop.substr(0, loop.size() / 2) + junk + loop.substr(loop.size() / 2));
+    testing::internal::CaptureStderr();
+    // The file lasts 0.8 s: three passes through the junk.
+    Capture capture = perform(
+        [&] {
+            start();
+            playAt(0.1, [&] { bank.playMusic(music.c_str()); });
+        },
+        2.7);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_GT(capture.amplitude(0.2, 0.4, 440), 0.2);
+    EXPECT_GT(capture.amplitude(2.2, 2.6, 440) + capture.amplitude(2.2, 2.6, 660), 0.2)
+        << "the music stopped at the junk";
 }
 
 TEST_F(SoundBankTest, ASecondMusicEndsTheFirst) {

@@ -25,7 +25,11 @@ add_library(GLUT::GLUT INTERFACE IMPORTED)
 target_link_libraries(GLUT::GLUT INTERFACE FreeGLUT::freeglut_static)
 add_library(Freetype::Freetype INTERFACE IMPORTED)
 target_link_libraries(Freetype::Freetype INTERFACE freetype)
+find_package(mpg123 CONFIG REQUIRED)
 # mpg123 needs shlwapi, which SDL2_mixer's own search for it leaves out.
 add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED)
 target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE
   SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static shlwapi)
+# The game decodes its MP3s with mpg123 itself.
+add_library(PkgConfig::MPG123 INTERFACE IMPORTED)
+target_link_libraries(PkgConfig::MPG123 INTERFACE MPG123::libmpg123 shlwapi)

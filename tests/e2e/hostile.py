@@ -75,12 +75,34 @@ def png_classes(source):
     return classes
 
 
+# MPEG-1 Layer III frames of silence, mono at 44100 Hz and 128 kbit/s: a
+# header and nothing but zeros, 417 bytes and 1152 samples each.
+SILENT_FRAME = b"\xff\xfb\x90\xc4" + bytes(413)
+BIG_BYTES = 200 * 1024 * 1024
+
+
 def mp3_classes(source):
     classes = common(source)
     # An ID3v2 tag that declares the largest size it can, 256 MB, ahead of
     # the real sound.
     classes["huge"] = b"ID3\x04\x00\x00" + b"\x7f\x7f\x7f\x7f" + source
+    # A few KB of junk early in the sound, which play reaches in its first
+    # second.
+    early = len(source) // 100
+    classes["junk"] = source[:early] + note(4096) + source[early:]
     return classes
+
+
+def write_big(source, path):
+    """The sound followed by valid silent frames, 200 MB in all: more than
+    three hours of sound. Written in pieces, never held whole."""
+    with open(path, "wb") as f:
+        f.write(source)
+        block = SILENT_FRAME * 2500
+        written = len(source)
+        while written < BIG_BYTES:
+            f.write(block)
+            written += len(block)
 
 
 def font_tables(source):
@@ -138,7 +160,11 @@ def make(source_path, out_dir):
     for name, data in classes.items():
         with open(os.path.join(out_dir, name), "wb") as f:
             f.write(data)
-    print(" ".join(sorted(classes)))
+    names = list(classes)
+    if kind == ".mp3":
+        write_big(source, os.path.join(out_dir, "big"))
+        names.append("big")
+    print(" ".join(sorted(names)))
 
 
 def virtual_peak(pid):

@@ -23,7 +23,9 @@ music() {
 
 make_bad audio/backgroundmusic.mp3 >/dev/null
 music intact loud
-# The first second of a cut or damaged file is still whole.
-for class in truncated damaged; do music "$class" loud; done
+# The first second of a cut or damaged file is still whole. Junk that play
+# reaches in its first second is skipped without a word, and 200 MB of music
+# streams as the real file does.
+for class in truncated damaged junk big; do music "$class" loud; done
 for class in missing directory empty garbage huge; do music "$class" silent; done
 echo "hostile_music_test passed"

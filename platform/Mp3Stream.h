@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+typedef struct mpg123_handle_struct mpg123_handle;
+typedef struct _SDL_AudioStream SDL_AudioStream;
+
+// One MP3 file, decoded by mpg123 piece by piece into the mixer's format:
+// signed 16-bit samples at the output rate, with the output's channels. The
+// voices and the music are both read through it, so both take the same
+// files: a regular file that begins with an ID3v2 tag or an MPEG Layer III
+// frame, and whose first frame mpg123 finds to be Layer III. The decoder is
+// told to keep quiet: junk in a file is skipped without a word, in the
+// middle of play as at loading.
+class Mp3Stream {
+  public:
+    std::FILE* file = nullptr;
+    mpg123_handle* decoder = nullptr;
+    // From the file's own rate and channels to the output's.
+    SDL_AudioStream* converter = nullptr;
+    int outputRate = 0;
+    int outputChannels = 0;
+    // At its end the file starts again from its beginning.
+    bool loop = false;
+    // Whether the file gave any sound since it last started from its
+    // beginning: a looping file that holds none ends instead.
+    bool soundedSinceStart = false;
+    // Nothing more will come: the end of a file that does not loop, or a
+    // decoder error (what came before it stays).
+    bool finished = false;
+
+    // The file at path, when it is a regular file of at most maxBytes that
+    // begins as an MP3 and decodes; null otherwise.
+    static Mp3Stream* open(const char* path, long long maxBytes, int outputRate,
+                           int outputChannels);
+    ~Mp3Stream();
+
+    // Writes up to bytes of output into out and returns how many it wrote:
+    // all of them, unless the sound has finished.
+    int read(std::uint8_t* out, int bytes);
+
+  private:
+    bool startDecoder();
+    bool matchConverter();
+    bool decodeSome();
+};
