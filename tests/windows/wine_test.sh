@@ -1,10 +1,11 @@
 # The Windows zip, unpacked and played under Wine on a private X server:
 # started from another folder, the game finds its data beside the exe in a
-# folder whose name is not ASCII, opens
-# its 1024 by 768 window "Zavrelle" on the title picture, clicks lead through
-# the instructions into play, where the figures move and the cursor hides
-# ("1" and "2" show and hide it again), the music sounds, and Escape ends it
-# with status 0. scripts/test-windows sets the scene: ZIP, WINEPREFIX,
+# folder whose name is not ASCII, opens its 1024 by 768 window "Zavrelle" on
+# the title picture, clicks lead through the instructions into play, where
+# the figures move and the cursor hides ("1" and "2" show and hide it
+# again), the music sounds, and Escape ends it with status 0. In a folder
+# named in Cyrillic and Greek letters, and named in ZAVRELLE_DATA, it finds
+# its data too. scripts/test-windows sets the scene: ZIP, WINEPREFIX,
 # WINDOW_SHOT and SHOT_DIR.
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -123,6 +124,7 @@ status=$(wait_exit 30)
 grep -v -e 'CreateDC failed' -e "bad '-display' parameter" \
   -e 'SDL disk i/o audio driver' -e 'Writing to file \[' "$work/stderr" >"$work/said" || true
 [ -s "$work/said" ] && fail "the game wrote on standard error: $(cat "$work/said")"
+
 # shows_title WHAT NAME EXE [VARIABLE=VALUE...]: EXE, started from another
 # folder with those variables, finds its data and shows the title picture,
 # and Escape ends it with status 0.
