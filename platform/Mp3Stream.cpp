@@ -1,14 +1,11 @@
 #include "platform/Mp3Stream.h"
 
-#include <SDL.h>
 #include <mpg123.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
 namespace {
 
-// Decoded samples are taken from mpg123 this much at a time.
-constexpr std::size_t DECODE_BYTES = 8192;
 // A damaged stretch of a file this long is skipped to the next good frame;
 // mpg123 gives up after 1 KB of its own accord.
 constexpr long RESYNC_BYTES = 64 * 1024;
@@ -73,9 +70,7 @@ Mp3Stream* Mp3Stream::open(const char* path, long long maxBytes, int outputRate,
     }
     Mp3Stream* stream = new Mp3Stream();
     stream->file = file;
-    stream->outputRate = outputRate;
-    stream->outputChannels = outputChannels;
-    if (!stream->startDecoder()) {
+    if (!stream->startDecoder(outputRate, outputChannels)) {
         delete stream;
         return nullptr;
     }
@@ -86,15 +81,12 @@ Mp3Stream::~Mp3Stream() {
     if (decoder != nullptr) {
         mpg123_delete(decoder);
     }
-    if (converter != nullptr) {
-        SDL_FreeAudioStream(converter);
-    }
     if (file != nullptr) {
         std::fclose(file);
     }
 }
 
-bool Mp3Stream::startDecoder() {
+bool Mp3Stream::startDecoder(int outputRate, int outputChannels) {
     // Does nothing after the first call; needed by older mpg123 releases.
     static bool ready = mpg123_init() == MPG123_OK;
     int error = MPG123_OK;
@@ -102,80 +94,44 @@ bool Mp3Stream::startDecoder() {
     if (decoder == nullptr) {
         return false;
     }
-    // Tags are skipped, never read into memory: one may claim 256 MB.
-    mpg123_param(decoder, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_SKIP_ID3V2, 0);
+    // One output format from the first frame to the last, even when a file
+    // changes its own midway. Tags are skipped, never read into memory: one
+    // may claim 256 MB.
+    long flags = MPG123_QUIET | MPG123_SKIP_ID3V2 |
+                 (outputChannels == 1 ? MPG123_FORCE_MONO : MPG123_FORCE_STEREO);
+    mpg123_param(decoder, MPG123_ADD_FLAGS, flags, 0);
+    mpg123_param(decoder, MPG123_FORCE_RATE, outputRate, 0);
     mpg123_param(decoder, MPG123_RESYNC_LIMIT, RESYNC_BYTES, 0);
     mpg123_format_none(decoder);
-    const long* rates = nullptr;
-    std::size_t rateCount = 0;
-    mpg123_rates(&rates, &rateCount);
-    for (std::size_t i = 0; i < rateCount; ++i) {
-        mpg123_format(decoder, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    }
-    mpg123_frameinfo frame;
-    return mpg123_replace_reader_handle(decoder, readFile, seekFile, nullptr) == MPG123_OK &&
-           mpg123_open_handle(decoder, file) == MPG123_OK && matchConverter() &&
-           mpg123_info(decoder, &frame) == MPG123_OK && frame.layer == 3;
-}
-
-// A converter from the format mpg123 decodes to now, which a file may change.
-bool Mp3Stream::matchConverter() {
+    mpg123_format(decoder, outputRate, outputChannels == 1 ? MPG123_MONO : MPG123_STEREO,
+                  MPG123_ENC_SIGNED_16);
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK) {
-        return false;
-    }
-    if (converter != nullptr) {
-        SDL_FreeAudioStream(converter);
-    }
-    converter = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(channels), int(rate), AUDIO_S16SYS,
-                                   Uint8(outputChannels), outputRate);
-    return converter != nullptr;
-}
-
-// Hands the converter what mpg123 decodes next; false once nothing more
-// will come.
-bool Mp3Stream::decodeSome() {
-    unsigned char decoded[DECODE_BYTES];
-    std::size_t got = 0;
-    int result = mpg123_read(decoder, decoded, sizeof decoded, &got);
-    if (got > 0) {
-        soundedSinceStart = true;
-        if (SDL_AudioStreamPut(converter, decoded, int(got)) != 0) {
-            return false;
-        }
-    }
-    if (result == MPG123_OK) {
-        return true;
-    }
-    if (result == MPG123_NEW_FORMAT) {
-        return matchConverter();
-    }
-    // A looping file starts again at its end, and at damage too long to
-    // skip: it plays what it holds.
-    if (loop && soundedSinceStart) {
-        soundedSinceStart = false;
-        return mpg123_seek(decoder, 0, SEEK_SET) >= 0;
-    }
-    SDL_AudioStreamFlush(converter);
-    return false;
+    mpg123_frameinfo frame;
+    return mpg123_replace_reader_handle(decoder, readFile, seekFile, nullptr) == MPG123_OK &&
+           mpg123_open_handle(decoder, file) == MPG123_OK &&
+           mpg123_getformat(decoder, &rate, &channels, &encoding) == MPG123_OK &&
+           rate == outputRate && channels == outputChannels && encoding == MPG123_ENC_SIGNED_16 &&
+           mpg123_info(decoder, &frame) == MPG123_OK && frame.layer == 3;
 }
 
 int Mp3Stream::read(std::uint8_t* out, int bytes) {
     int filled = 0;
-    while (filled < bytes) {
-        int got = SDL_AudioStreamGet(converter, out + filled, bytes - filled);
-        if (got < 0) {
-            finished = true;
-            break;
+    while (filled < bytes && !finished) {
+        std::size_t got = 0;
+        int result = mpg123_read(decoder, out + filled, std::size_t(bytes - filled), &got);
+        filled += int(got);
+        soundedSinceStart = soundedSinceStart || got > 0;
+        if (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
+            continue;
         }
-        filled += got;
-        if (got == 0) {
-            if (finished) {
-                break;
-            }
-            finished = !decodeSome();
+        // A looping file starts again at its end, and at damage too long to
+        // skip: it plays what it holds.
+        if (loop && soundedSinceStart && mpg123_seek(decoder, 0, SEEK_SET) >= 0) {
+            soundedSinceStart = false;
+        } else {
+            finished = true;
         }
     }
     return filled;

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 typedef struct mpg123_handle_struct mpg123_handle;
-typedef struct _SDL_AudioStream SDL_AudioStream;
 
 // One MP3 file, decoded by mpg123 piece by piece into the mixer's format:
-// signed 16-bit samples at the output rate, with the output's channels. The
+// signed 16-bit samples at the output rate, with the output's channels,
+// whatever the file's own rate and channels (mpg123 resamples). The
 // voices and the music are both read through it, so both take the same
 // files: a regular file that begins with an ID3v2 tag or an MPEG Layer III
 // frame, and whose first frame mpg123 finds to be Layer III. The decoder is
@@ -17,10 +17,6 @@ class Mp3Stream {
   public:
     std::FILE* file = nullptr;
     mpg123_handle* decoder = nullptr;
-    // From the file's own rate and channels to the output's.
-    SDL_AudioStream* converter = nullptr;
-    int outputRate = 0;
-    int outputChannels = 0;
     // At its end the file starts again from its beginning.
     bool loop = false;
     // Whether the file gave any sound since it last started from its
@@ -41,7 +37,5 @@ class Mp3Stream {
     int read(std::uint8_t* out, int bytes);
 
   private:
-    bool startDecoder();
-    bool matchConverter();
-    bool decodeSome();
+    bool startDecoder(int outputRate, int outputChannels);
 };

@@ -460,6 +460,23 @@ TEST_F(SoundBankTest, JunkInTheMusicIsSkippedWithoutAWord) {
         << "the music stopped at the junk";
 }
 
+// A file whose rate and channels change at every frame, which the fuzzer
+// found: as the music it once kept the mixer's thread decoding for ever,
+// with nothing to show for it. It loads as a voice and sounds as the music.
+TEST_F(SoundBankTest, AFileThatChangesItsFormatAtEveryFrameStillPlays) {
+    const std::string flips = std::string(FIXTURES_DIR) + "/hostile/format-flips.mp3";
+    voice(1, flips);
+    Capture capture = perform(
+        [&] {
+            start();
+            playAt(0.1, [&] { bank.playMusic(flips.c_str()); });
+        },
+        1.5);
+    EXPECT_NE(bank.samples[1], nullptr);
+    EXPECT_NE(bank.music, nullptr);
+    EXPECT_GT(capture.rms(0.2, 1.5), 0.001) << "the music is silent";
+}
+
 TEST_F(SoundBankTest, ASecondMusicEndsTheFirst) {
     Capture capture = perform(
         [&] {
