@@ -25,7 +25,7 @@ wine=/usr/lib/wine/wine64
 stop_wine() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
-trap 'stop_wine; cleanup' EXIT
+trap 'ended=$?; stop_wine; cleanup "$ended"' EXIT
 
 # Folder names as players have them: Latin letters outside ASCII, and letters
 # of other scripts, which no single Windows code page holds together. Wine
