@@ -44,6 +44,12 @@ CommandLine CommandLine::parse(int& argc, char** argv) {
         } else if (std::strncmp(arg, "--seed=", sizeof SEED_OPTION) == 0) {
             seedOption = true;
             seedText = arg + sizeof SEED_OPTION;
+        } else if (std::strncmp(arg, "--", 2) == 0) {
+            // GLUT's own options take one dash: two are a misspelt option
+            // of the game's, which must not start an unseeded game unnoticed.
+            if (line.error.empty()) {
+                line.error = std::string("unknown option ") + arg;
+            }
         } else {
             argv[kept++] = argv[i];
         }
