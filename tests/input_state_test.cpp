@@ -7,6 +7,8 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 InputState& input() {
@@ -182,6 +184,53 @@ TEST(InputState, TheMiddleButtonScattersTheSwarm) {
     input().onButton(3, GLUT_DOWN, 0, 0);
     EXPECT_EQ(input().buttons[0], GLUT_UP);
     EXPECT_EQ(input().buttons[1], GLUT_DOWN);
+}
+
+// While paused the pointer leaves the world alone: no move, no turn, no
+// scatter, no new desire; only a turn already begun ends with its release.
+TEST(InputState, PausedPlayTakesNoPointerEventButTheEndOfATurn) {
+    freshWorld(37);
+    input().onMove(512, 576);
+    press(GLUT_LEFT_BUTTON);
+    ASSERT_TRUE(blower.turning);
+    release(GLUT_LEFT_BUTTON);
+    GamePaused = true;
+    std::vector<float> spots;
+    for (const Buggy& b : buggySwarm.buggies) {
+        spots.push_back(b.x);
+        spots.push_back(b.y);
+    }
+    const float x = blower.x, y = blower.y, angle = blower.angle;
+
+    input().onMove(100, 100);
+    press(GLUT_MIDDLE_BUTTON);
+    release(GLUT_MIDDLE_BUTTON);
+    press(GLUT_RIGHT_BUTTON);
+    release(GLUT_RIGHT_BUTTON);
+    input().onDrag(300, 300);
+    press(GLUT_LEFT_BUTTON);
+    EXPECT_FALSE(blower.turning) << "a turn began while paused";
+    input().onDrag(400, 200);
+    EXPECT_EQ(blower.x, x);
+    EXPECT_EQ(blower.y, y);
+    EXPECT_EQ(blower.angle, angle);
+    EXPECT_EQ(desireList.desires.size(), 2u);
+    std::vector<float> now;
+    for (const Buggy& b : buggySwarm.buggies) {
+        now.push_back(b.x);
+        now.push_back(b.y);
+    }
+    EXPECT_EQ(now, spots) << "the swarm was scattered while paused";
+
+    // A turn begun in play ends with a release that comes while paused.
+    release(GLUT_LEFT_BUTTON);
+    GamePaused = false;
+    press(GLUT_LEFT_BUTTON);
+    ASSERT_TRUE(blower.turning);
+    GamePaused = true;
+    release(GLUT_LEFT_BUTTON);
+    EXPECT_FALSE(blower.turning);
+    GamePaused = false;
 }
 
 TEST(InputState, AnyButtonEventOnAnEndScreenEndsTheProgram) {
