@@ -20,6 +20,10 @@ X0 Y0 X1 Y1, the far edges excluded.
                                                 "COUNT X Y": pixels of KIND in the box of
                                                 AFTER that were not in BEFORE, and
                                                 their centre
+    colours.py icons XPROP.txt DATA_DIR         "48x48:same 64x64:same": each icon of a
+                                                window's _NET_WM_ICON, as xprop printed
+                                                it in numbers, and whether it is the data
+                                                folder's images/iconSIZE.png
     colours.py spread SHOT.png                  "CELLS SHARE": in how many of the field's
                                                 4 by 4 cells buggies are, and the
                                                 largest share of them that one cell holds
@@ -51,6 +55,14 @@ class Shot:
 
 
 def read_rgb(path):
+    width, height, channels, pixels = read_png(path)
+    assert channels == 3, "expected 8-bit RGB"
+    return width, height, pixels
+
+
+def read_png(path):
+    """Width, height, channels (3 or 4) and the rows of an 8-bit RGB or RGBA
+    PNG that is not interlaced."""
     with open(path, "rb") as f:
         data = f.read()
     assert data[:8] == b"\x89PNG\r\n\x1a\n", path
@@ -60,12 +72,13 @@ def read_rgb(path):
         body = data[pos + 8 : pos + 8 + length]
         if kind == b"IHDR":
             width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour == 2, "expected 8-bit RGB"
+            assert depth == 8 and colour in (2, 6), "expected 8-bit RGB or RGBA"
+            channels = 3 if colour == 2 else 4
         elif kind == b"IDAT":
             idat += body
         pos += 12 + length
     raw = zlib.decompress(idat)
-    stride = width * 3
+    stride = width * channels
     rows, previous, at = [], bytearray(stride), 0
     for _ in range(height):
         kind = raw[at]
@@ -73,9 +86,9 @@ def read_rgb(path):
         at += 1 + stride
         # window_shot writes unfiltered rows; the rest is for other writers.
         for i in range(stride) if kind else ():
-            left = line[i - 3] if i >= 3 else 0
+            left = line[i - channels] if i >= channels else 0
             up = previous[i]
-            corner = previous[i - 3] if i >= 3 else 0
+            corner = previous[i - channels] if i >= channels else 0
             if kind == 1:
                 line[i] = (line[i] + left) & 255
             elif kind == 2:
@@ -89,7 +102,7 @@ def read_rgb(path):
                 line[i] = (line[i] + guess) & 255
         rows.append(bytes(line))
         previous = line
-    return width, height, b"".join(rows)
+    return width, height, channels, b"".join(rows)
 
 
 def is_red(r, g, b):
@@ -241,6 +254,30 @@ def spread(shot):
     return sum(1 for n in counts if n >= BUGGY_PIXELS), max(counts) / total if total else 0
 
 
+def icons(dump, data):
+    """Reads xprop's numbers of _NET_WM_ICON and tells, for each icon in it,
+    its size and whether its ARGB pixels are those of images/iconSIZE.png in
+    the data folder."""
+    with open(dump) as f:
+        text = f.read()
+    values = [int(v) for v in text.split("=", 1)[1].replace(",", " ").split()] if "=" in text else []
+    found, at = [], 0
+    while at + 2 <= len(values):
+        width, height = values[at], values[at + 1]
+        pixels = values[at + 2 : at + 2 + width * height]
+        at += 2 + width * height
+        try:
+            w, h, channels, rgba = read_png(f"{data}/images/icon{width}.png")
+        except (OSError, AssertionError):
+            w = h = channels = 0
+        same = (w, h) == (width, height) and channels == 4 and len(pixels) == w * h
+        for i in range(len(pixels)) if same else ():
+            r, g, b, a = rgba[4 * i : 4 * i + 4]
+            same = same and pixels[i] == (a << 24 | r << 16 | g << 8 | b)
+        found.append(f"{width}x{height}:{'same' if same else 'differs'}")
+    return found or ["none"]
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
     if command == "newly-red":
@@ -281,6 +318,8 @@ def main():
         print("%d %.3f" % spread(Shot(args[0])))
     elif command == "ending":
         print(ending(Shot(args[0])))
+    elif command == "icons":
+        print(*icons(args[0], args[1]))
     else:
         sys.exit("colours.py: unknown command " + command)
 
