@@ -52,11 +52,10 @@ moving() {
 
 openbox >"$work/openbox.log" 2>&1 &
 HELPER_PIDS+=($!)
-wait_for 60 "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+wait_for "$WINDOW_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
 
 start_game "$DATA_DIR" --seed 5
-window=$(wait_window) || fail "no window titled Zavrelle"
-[ -n "$window" ] || fail "no window titled Zavrelle"
+game_window
 start_play "$window"
 
 shown=$(cpu_share "$GAME_PID")
@@ -64,16 +63,16 @@ shown=$(cpu_share "$GAME_PID")
   fail "the game used only $shown of a core while drawing"
 
 xdotool windowminimize --sync "$window"
-wait_for 60 "the window iconified" is_iconic "$window" >/dev/null
+wait_for "$SCREEN_WAIT" "the window iconified" is_iconic "$window" >/dev/null
 hidden=$(cpu_share "$GAME_PID")
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while iconified, status $(wait_exit 5)"
+[ ! -s "$work/status" ] || fail "the game ended while iconified"
 [ "$(python3 -c "print(int($hidden < $HIDDEN_LIMIT))")" = 1 ] ||
   fail "iconified, the game still used $hidden of a core (shown: $shown)"
 
 xdotool windowactivate "$window"
-wait_for 60 "the window shown again" is_normal "$window" >/dev/null
-wait_for 60 "the status text of play again" in_play "$window" >/dev/null
-wait_for 60 "frames again after the window came back" moving "$window"
+wait_for "$SCREEN_WAIT" "the window shown again" is_normal "$window" >/dev/null
+wait_for "$SCREEN_WAIT" "the status text of play again" in_play "$window" "$test_name-back" >/dev/null
+wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window"
 back=$(cpu_share "$GAME_PID")
 
 quit_with_escape "$window" "after the window came back"

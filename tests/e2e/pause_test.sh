@@ -7,8 +7,6 @@ source "$(dirname "$0")/lib.sh"
 
 readonly RATE=44100
 readonly FRAME_BYTES=4
-# About -50 dB below full scale: anything quieter is silence.
-readonly QUIET=100
 # Where the word goes: the middle of the window, wider and taller than it.
 readonly WORD_BOX="312 300 712 470"
 
@@ -23,7 +21,7 @@ heard_bytes() {
 # what the disk driver wrote, once it has written that much.
 level() {
   local bytes=$((RATE * FRAME_BYTES * $2 / 10))
-  poll 60 holds_bytes "$SDL_DISKAUDIOFILE" $(($1 + bytes)) ||
+  poll "$SOUND_WAIT" holds_bytes "$SDL_DISKAUDIOFILE" $(($1 + bytes)) ||
     fail "the disk driver wrote no $(calc "$2 / 10") s of sound after byte $1"
   tail -c +$(($1 + 1)) "$SDL_DISKAUDIOFILE" | head -c "$bytes" | od -An -v -t d2 -w2 |
     awk '{ s += $1 * $1; n++ } END { printf "%d\n", n ? sqrt(s / n) : 0 }'
@@ -62,8 +60,7 @@ differs() {
 }
 
 start_game "$DATA_DIR" --seed 11
-window=$(wait_window) || fail "no window titled Zavrelle"
-[ -n "$window" ] || fail "no window titled Zavrelle"
+game_window
 
 # Ignored on the title and the instructions: play that follows them moves.
 wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
@@ -74,12 +71,12 @@ wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.
 press "$window" P
 wait_picture "$window" "$test_name-instructions-p" "$DATA_DIR/images/instructions.png"
 xdotool click 1
-wait_for 60 "the status text of play" in_play "$window" >/dev/null
-wait_for 60 "the field to move in play" differs moving "$SHOT_DIR/$test_name-playing.png"
+wait_for "$SCREEN_WAIT" "the status text of play" in_play "$window" "$test_name" >/dev/null
+wait_for "$SCREEN_WAIT" "the field to move in play" differs moving "$SHOT_DIR/$test_name-playing.png"
 no_word playing-unpaused >/dev/null || fail "text in the middle before any pause: $(word playing-unpaused)"
 
 press "$window" p
-seen=$(wait_for 60 '"Paused" in the middle' shows_paused paused)
+seen=$(wait_for "$SCREEN_WAIT" '"Paused" in the middle' shows_paused paused)
 paused_at=$(heard_bytes)
 still="$SHOT_DIR/$test_name-paused.png"
 # The pointer moves the blower in play, never while paused.
@@ -92,7 +89,7 @@ shot "$window" "$test_name-paused-later" "$still" 0 >/dev/null ||
 # Taken away and shown again, the window is drawn again as it was, still paused.
 xdotool windowunmap --sync "$window"
 xdotool windowmap --sync "$window"
-wait_for 60 "the paused field drawn again after the window came back" \
+wait_for "$SCREEN_WAIT" "the paused field drawn again after the window came back" \
   shot "$window" "$test_name-paused-again" "$still" 0 >/dev/null
 back_at=$(heard_bytes)
 again=$(level "$back_at" 10)
@@ -100,13 +97,13 @@ again=$(level "$back_at" 10)
 
 press "$window" P
 resumed_at=$(heard_bytes)
-wait_for 60 '"Paused" to go' no_word resumed >/dev/null
-wait_for 60 "the field to move again" differs resumed-moving "$still"
+wait_for "$SCREEN_WAIT" '"Paused" to go' no_word resumed >/dev/null
+wait_for "$SCREEN_WAIT" "the field to move again" differs resumed-moving "$still"
 loud=$(level $((resumed_at + RATE * FRAME_BYTES / 4)) 15)
 [ "$loud" -gt "$QUIET" ] || fail "no sound after resuming (RMS $loud)"
 
 press "$window" p
-wait_for 60 '"Paused" a second time' shows_paused paused-twice >/dev/null
+wait_for "$SCREEN_WAIT" '"Paused" a second time' shows_paused paused-twice >/dev/null
 quit_with_escape "$window" "while paused"
 [ -s "$work/stderr" ] && fail "the game wrote on standard error"
 echo "pause_test passed: $seen; RMS $quiet paused, $again paused after the window came back, $loud resumed"

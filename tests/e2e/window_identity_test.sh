@@ -17,17 +17,16 @@ icons_of() {
 # identity WHAT ICONS: starts the game in RUN_DIR and checks its class, that
 # it carries ICONS, and that it plays as ever.
 identity() {
-  local what=$1 window class icons
+  local what=$1 class icons
   start_watched
-  window=$(wait_window) || fail "$what: no window"
-  wait_shot "$window" "$test_name-$what-title" "$DATA_DIR/images/titlescreen.png" ||
-    fail "$what: the title is not as it should be"
+  game_window "$what"
+  wait_picture "$window" "$test_name-$what-title" "$DATA_DIR/images/titlescreen.png" "$what"
   class=$(xprop -id "$window" -notype WM_CLASS 2>&1) || true
   [ "$class" = "$CLASS" ] || fail "$what: the window's class is '$class'"
   icons=$(icons_of "$window")
   [ "$icons" = "$2" ] || fail "$what: the window carries the icons '$icons', not '$2'"
-  into_play "$what" "$window" "$test_name-$what"
-  quit "$what" "$window"
+  start_play "$window" "$test_name-$what" "$what"
+  quit_with_escape "$window" "$what"
   silent_stderr "$what"
   [ "$what" = intact ] && baseline=$(peak_of)
   within_bound "$what" "$baseline"
