@@ -17,14 +17,24 @@ heard_bytes() {
   stat -c %s "$SDL_DISKAUDIOFILE"
 }
 
-# level FROM SECONDS: the RMS of SECONDS of 16-bit stereo from byte FROM of
-# what the disk driver wrote, once it has written that much.
+# level FROM TENTHS: the RMS of TENTHS tenths of a second of 16-bit stereo
+# from byte FROM (down to a whole frame) of what the disk driver wrote, once
+# it has written that much; in steps of 1/32768 of full scale.
 level() {
-  local bytes=$((RATE * FRAME_BYTES * $2 / 10))
-  poll "$SOUND_WAIT" holds_bytes "$SDL_DISKAUDIOFILE" $(($1 + bytes)) ||
-    fail "the disk driver wrote no $(calc "$2 / 10") s of sound after byte $1"
-  tail -c +$(($1 + 1)) "$SDL_DISKAUDIOFILE" | head -c "$bytes" | od -An -v -t d2 -w2 |
-    awk '{ s += $1 * $1; n++ } END { printf "%d\n", n ? sqrt(s / n) : 0 }'
+  local from=$(($1 / FRAME_BYTES * FRAME_BYTES)) bytes=$((RATE * FRAME_BYTES * $2 / 10))
+  poll "$SOUND_WAIT" holds_bytes "$SDL_DISKAUDIOFILE" $((from + bytes)) ||
+    fail "the disk driver wrote no $(calc "$2 / 10") s of sound after byte $from"
+  # Read in place: the file grows all the while, and a pipe cut short would
+  # end the test on its broken pipe.
+  python3 -c '
+import math, struct, sys
+with open(sys.argv[1], "rb") as f:
+    f.seek(int(sys.argv[2]))
+    data = f.read(int(sys.argv[3]))
+n = len(data) // 2
+values = struct.unpack(f"<{n}h", data[: 2 * n])
+print(int(math.sqrt(sum(v * v for v in values) / n)) if n else 0)
+' "$SDL_DISKAUDIOFILE" "$from" "$bytes"
 }
 
 calc() { python3 -c "print($1)"; }
