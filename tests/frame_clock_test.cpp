@@ -96,15 +96,21 @@ std::vector<float> worldPositions() {
     return positions;
 }
 
-} // namespace
-
-TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
+// A new clock on the fake time 1000, with the game set up as at start-up.
+FrameClock* startedClock() {
     openTestWindow();
     FrameClock::readMilliseconds = fakeClock;
     fakeNow = 1000;
     FrameClock::shutdown();
     FrameClock* clock = FrameClock::instance();
     clock->init();
+    return clock;
+}
+
+} // namespace
+
+TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
+    FrameClock* clock = startedClock();
     ASSERT_TRUE(clock->initialised);
     EXPECT_EQ(GameState, STATE_TITLE);
     EXPECT_EQ(blower.x, 0);
@@ -139,12 +145,7 @@ TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
 // the music with it; the title and the instructions ignore it. However long
 // the pause, the first frame after it measures only its own time.
 TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
-    openTestWindow();
-    FrameClock::readMilliseconds = fakeClock;
-    fakeNow = 1000;
-    FrameClock::shutdown();
-    FrameClock* clock = FrameClock::instance();
-    clock->init();
+    FrameClock* clock = startedClock();
     ASSERT_FALSE(GamePaused);
 
     for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
