@@ -39,6 +39,11 @@ print(int(math.sqrt(sum(v * v for v in values) / n)) if n else 0)
 
 calc() { python3 -c "print($1)"; }
 
+# press KEY: gives the game's window the keyboard and presses KEY.
+press() {
+  xdotool windowfocus --sync "$window" key "$1"
+}
+
 # word NAME: "COUNT LEFT TOP RIGHT BOTTOM" of the white text in the middle.
 word() {
   shot "$window" "$test_name-$1"
@@ -74,18 +79,18 @@ game_window
 
 # Ignored on the title and the instructions: play that follows them moves.
 wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
-press "$window" p
+press p
 wait_picture "$window" "$test_name-title-p" "$DATA_DIR/images/titlescreen.png"
 xdotool mousemove --window "$window" 512 600 click 1
 wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
-press "$window" P
+press P
 wait_picture "$window" "$test_name-instructions-p" "$DATA_DIR/images/instructions.png"
 xdotool click 1
 wait_for "$SCREEN_WAIT" "the status text of play" in_play "$window" "$test_name" >/dev/null
 wait_for "$SCREEN_WAIT" "the field to move in play" differs moving "$SHOT_DIR/$test_name-playing.png"
 no_word playing-unpaused >/dev/null || fail "text in the middle before any pause: $(word playing-unpaused)"
 
-press "$window" p
+press p
 seen=$(wait_for "$SCREEN_WAIT" '"Paused" in the middle' shows_paused paused)
 paused_at=$(heard_bytes)
 still="$SHOT_DIR/$test_name-paused.png"
@@ -105,14 +110,14 @@ back_at=$(heard_bytes)
 again=$(level "$back_at" 10)
 [ "$again" -lt "$QUIET" ] || fail "the sound came back with the window while paused (RMS $again)"
 
-press "$window" P
+press P
 resumed_at=$(heard_bytes)
 wait_for "$SCREEN_WAIT" '"Paused" to go' no_word resumed >/dev/null
 wait_for "$SCREEN_WAIT" "the field to move again" differs resumed-moving "$still"
 loud=$(level $((resumed_at + RATE * FRAME_BYTES / 4)) 15)
 [ "$loud" -gt "$QUIET" ] || fail "no sound after resuming (RMS $loud)"
 
-press "$window" p
+press p
 wait_for "$SCREEN_WAIT" '"Paused" a second time' shows_paused paused-twice >/dev/null
 quit_with_escape "$window" "while paused"
 [ -s "$work/stderr" ] && fail "the game wrote on standard error"
