@@ -1,5 +1,6 @@
-# Iconified under a window manager (openbox), the game asks for no frames
-# and leaves the processor alone; restored, it draws and plays on.
+# Iconified under a window manager (openbox), or covered whole by another
+# window, the game asks for no frames and leaves the processor alone; shown
+# again, it draws and plays on.
 source "$(dirname "$0")/lib.sh"
 
 # What a hidden game may use: the music's decoding and little else.
@@ -75,5 +76,17 @@ wait_for "$SCREEN_WAIT" "the status text of play again" in_play "$window" "$test
 wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window"
 back=$(cpu_share "$GAME_PID")
 
+# Covered whole by another window, the game is out of sight as well; once
+# that window goes, it draws again.
+xmessage -geometry 1280x1024+0+0 -name cover "the game is behind this" &
+cover=$!
+HELPER_PIDS+=($cover)
+wait_for "$WINDOW_WAIT" "a window over the game" xdotool search --onlyvisible --classname '^cover$' >/dev/null
+covered=$(cpu_share "$GAME_PID")
+[ "$(python3 -c "print(int($covered < $HIDDEN_LIMIT))")" = 1 ] ||
+  fail "covered, the game still used $covered of a core (shown: $shown)"
+kill "$cover"
+wait_for "$SCREEN_WAIT" "frames again after the cover went" moving "$window"
+
 quit_with_escape "$window" "after the window came back"
-echo "hidden_test passed: $shown of a core shown, $hidden iconified, $back shown again"
+echo "hidden_test passed: $shown of a core shown, $hidden iconified, $back shown again, $covered covered"
