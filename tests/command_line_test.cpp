@@ -81,7 +81,7 @@ TEST(CommandLine, RefusesASeedThatIsNoWholeNumberOf32Bits) {
 
 TEST(CommandLine, UsageTellsTheControlsTheSeedAndWhereTheDataIs) {
     std::string usage = CommandLine::usage();
-    for (const char* part : {"--seed N", "--help", "--version", "Escape", "ZAVRELLE_DATA",
+    for (const char* part : {"--seed N", "--help", "--version", "Escape", "pause", "ZAVRELLE_DATA",
                              "images/, audio/ and fonts/"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
