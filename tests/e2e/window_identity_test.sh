@@ -25,6 +25,7 @@ identity() {
   [ "$class" = "$CLASS" ] || fail "$what: the window's class is '$class'"
   icons=$(icons_of "$window")
   [ "$icons" = "$2" ] || fail "$what: the window carries the icons '$icons', not '$2'"
+  [ "$what" != under-openbox ] || wait_for "$SCREEN_WAIT" "$what: openbox to read the class" read_by_openbox >/dev/null
   start_play "$window" "$test_name-$what" "$what"
   quit_with_escape "$window" "$what"
   silent_stderr "$what"
@@ -48,4 +49,19 @@ identity icon64-of-48-pixels "48x48:same"
 data_with images/icon48.png missing
 rm "$RUN_DIR/images/icon64.png"
 identity no-icons none
+
+# A window manager reads the class when it takes the window over: openbox
+# notes what it read on the window.
+openbox >"$work/openbox.log" 2>&1 &
+HELPER_PIDS+=($!)
+wait_for "$WINDOW_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+# read_by_openbox: succeeds once openbox has noted the game's class.
+read_by_openbox() {
+  local noted
+  noted=$(xprop -id "$window" -notype _OB_APP_NAME _OB_APP_CLASS 2>&1) || true
+  echo "$noted"
+  [ "$noted" = $'_OB_APP_NAME = "zavrelle"\n_OB_APP_CLASS = "Zavrelle"' ]
+}
+data_with images/icon48.png intact
+identity under-openbox "48x48:same 64x64:same"
 echo "window_identity_test passed"
