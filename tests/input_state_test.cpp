@@ -1,5 +1,7 @@
 #include "app/InputState.h"
 
+#include "app/Callbacks.h"
+
 #include "platform/SystemCursor.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
@@ -253,4 +255,37 @@ TEST(InputState, AnyButtonEventOnAnEndScreenEndsTheProgram) {
             ::testing::ExitedWithCode(0), "")
             << "state " << c.state << " button " << c.button;
     }
+}
+
+// Paused, the keys keep their meaning: "2" and "1" hide and show the
+// pointer, P resumes, and Escape, like a click on an end screen, still ends
+// the game.
+TEST(InputState, TheKeysKeepTheirMeaningWhilePaused) {
+    openTestWindow();
+    freshWorld(38);
+    onKeyboard('p', 0, 0);
+    ASSERT_TRUE(GamePaused);
+    const int counter = cursorCounter();
+    onKeyboard('2', 0, 0);
+    EXPECT_EQ(cursorCounter(), counter - 1);
+    onKeyboard('1', 0, 0);
+    EXPECT_EQ(cursorCounter(), counter);
+    EXPECT_TRUE(GamePaused);
+    onKeyboard('P', 0, 0);
+    EXPECT_FALSE(GamePaused);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            onKeyboard('p', 0, 0);
+            onKeyboard(27, 0, 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            onKeyboard('p', 0, 0);
+            GameState = STATE_WON;
+            input().onButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
