@@ -129,7 +129,6 @@ void SoundBank::init() {
     // since nothing here would ever read them back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_LogSetOutputFunction(dropSdlMessage, nullptr);
-    bool opened = false;
     {
         MutedStderr quiet;
         // No changes allowed: SDL converts for whatever the device wants, so
@@ -183,5 +182,23 @@ void SoundBank::playMusic(const char* path) {
     if (music != nullptr) {
         music->loop = true;
         Mix_HookMusic(mixMusic, music);
+    }
+}
+
+void SoundBank::setPaused(bool paused) {
+    if (!opened) {
+        return;
+    }
+    // Channel -1 is every voice's channel at once. The mixer's pause does
+    // not reach music of the game's own decoding: unhooked, it stands where
+    // it is.
+    if (paused) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_Pause(-1);
+    } else {
+        if (music != nullptr) {
+            Mix_HookMusic(mixMusic, music);
+        }
+        Mix_Resume(-1);
     }
 }

@@ -25,7 +25,7 @@ wine=/usr/lib/wine/wine64
 stop_wine() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
-trap 'ended=$?; stop_wine; cleanup "$ended"' EXIT
+trap 'status=$?; stop_wine; cleanup $status' EXIT
 
 # Folder names as players have them: Latin letters outside ASCII, and letters
 # of other scripts, which no single Windows code page holds together. Wine
