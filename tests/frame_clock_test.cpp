@@ -1,6 +1,7 @@
 #include "app/FrameClock.h"
 
 #include "app/GameState.h"
+#include "sound/SoundBank.h"
 #include "world/WorldObjects.h"
 
 #include "tests/GlWindow.h"
@@ -147,6 +148,7 @@ TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
 TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
     FrameClock* clock = startedClock();
     ASSERT_FALSE(GamePaused);
+    ASSERT_NE(SoundBank::instance()->music, nullptr) << "no music to hold";
 
     for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
         GameState = state;
@@ -161,7 +163,8 @@ TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
         clock->togglePause();
         EXPECT_TRUE(GamePaused) << "state " << state;
         EXPECT_FALSE(clock->wantsFrames()) << "state " << state;
-        EXPECT_EQ(Mix_PausedMusic(), 1) << "state " << state;
+        // The game decodes its music itself: held, it is off the mixer.
+        EXPECT_EQ(Mix_GetMusicHookData(), nullptr) << "state " << state;
         const std::vector<float> held = worldPositions();
         for (std::uint32_t gap : {16u, 5000u, 16u}) {
             fakeNow += gap;
@@ -174,7 +177,7 @@ TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
         clock->togglePause();
         EXPECT_FALSE(GamePaused) << "state " << state;
         EXPECT_TRUE(clock->wantsFrames()) << "state " << state;
-        EXPECT_EQ(Mix_PausedMusic(), 0) << "state " << state;
+        EXPECT_EQ(Mix_GetMusicHookData(), SoundBank::instance()->music) << "state " << state;
         fakeNow += 16;
         clock->display();
         EXPECT_DOUBLE_EQ(clock->frameTime, 0.016) << "state " << state;
