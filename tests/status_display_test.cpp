@@ -5,6 +5,8 @@
 #include "tests/GlWindow.h"
 
 #include <GL/gl.h>
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,4 +94,85 @@ TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
         EXPECT_EQ(whitePixelsIn(ended, REMAINING_LINE), 0) << "state " << state;
         EXPECT_EQ(whitePixelsIn(ended, THRESHOLD_LINE), 0) << "state " << state;
     }
+}
+
+namespace {
+
+// One line of the counts alone, drawn where the display puts it: the pen at
+// world height y, 0.04 world units to a glyph pixel.
+std::vector<unsigned char> drawLine(float y, const char* text) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslatef(-5, y, 0);
+    glColor4f(1, 1, 1, 1);
+    glScalef(0.04f, 0.04f, 0);
+    print(TextFont::instance(), text);
+    glPopMatrix();
+    return readWindow();
+}
+
+bool inked(const std::vector<unsigned char>& window, int x, int y) {
+    const unsigned char* p = &window[(y * 1024 + x) * 4];
+    return p[0] > 0 || p[1] > 0 || p[2] > 0;
+}
+
+// The rows and columns that hold any ink; rows count from the top of the
+// window, as a player sees them.
+struct Ink {
+    int top = 768, bottom = -1, right = -1;
+};
+
+Ink inkOf(const std::vector<unsigned char>& window) {
+    Ink ink;
+    for (int row = 0; row < 768; ++row) {
+        for (int x = 0; x < 1024; ++x) {
+            if (inked(window, x, 767 - row)) {
+                ink.top = std::min(ink.top, row);
+                ink.bottom = row;
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+// The counts in their widest and deepest form: each threshold a game can
+// show, the whole swarm remaining. The lines stand apart, with clear rows
+// between the lowest ink of the upper line and the highest of the lower; the
+// lower ends clear of the window's bottom edge, the upper of its right edge.
+TEST(StatusDisplay, CountLinesStandApartAndClearOfTheEdges) {
+    openTestWindow();
+    TextFont::instance()->init(FONT_FILE, 96);
+    freshWorld(53);
+    buggySwarm.activeCount = 200;
+    GameState = STATE_PLAYING;
+    std::vector<unsigned char> shown = drawStatus(0.016f);
+
+    char lowerText[32];
+    std::snprintf(lowerText, sizeof lowerText, "Threshold: %i", desireList.threshold());
+    std::vector<unsigned char> upper = drawLine(5, "Buggies Remaining: 200");
+    std::vector<unsigned char> lower = drawLine(1, lowerText);
+    // The display draws exactly these two lines, and no pixel of one falls
+    // on the other.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_EQ(shown[i], std::max(upper[i], lower[i])) << "pixel " << i / 4;
+    }
+
+    const Ink upperInk = inkOf(upper);
+    EXPECT_GE(1023 - upperInk.right, 20) << "right margin of Buggies Remaining: 200";
+    for (const char* text : {"Threshold: 25", "Threshold: 35"}) {
+        const Ink lowerInk = inkOf(drawLine(1, text));
+        int between = lowerInk.top - upperInk.bottom - 1;
+        int below = 767 - lowerInk.bottom;
+        EXPECT_GE(between, 2) << text << ": rows " << upperInk.bottom << " and " << lowerInk.top
+                              << " are the upper line's lowest and the lower's highest";
+        EXPECT_GE(below, 4) << text << ": its lowest row is " << lowerInk.bottom;
+        std::printf("%s: %d clear rows below Buggies Remaining: 200, %d above the bottom edge\n",
+                    text, between, below);
+    }
+    std::printf("Buggies Remaining: 200: %d clear columns right of it\n", 1023 - upperInk.right);
 }
