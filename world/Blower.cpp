@@ -20,10 +20,8 @@ constexpr double CONE_ALONG = 5;
 constexpr float DRAWN_SIZE = 10;
 constexpr float FULL_TURN = 360;
 
-// A turn starts with the pointer lifted this far, so that it points away
-// from the blower that sits under it.
-constexpr int GRAB_LIFT_PIXELS = 50;
-constexpr float GRAB_LIFT = static_cast<float>(GRAB_LIFT_PIXELS * Camera::UNITS_PER_PIXEL);
+// The grab lift in world units.
+constexpr float GRAB_LIFT = static_cast<float>(Blower::GRAB_LIFT_PIXELS * Camera::UNITS_PER_PIXEL);
 
 } // namespace
 
