@@ -39,6 +39,16 @@ std::vector<unsigned char> drawStatus(float frameTime) {
     return readWindow();
 }
 
+// A new game in play with this many buggies remaining, its counts drawn.
+std::vector<unsigned char> drawCountsInPlay(std::uint32_t seed, int remaining) {
+    openTestWindow();
+    TextFont::instance()->init(FONT_FILE, 96);
+    freshWorld(seed);
+    buggySwarm.activeCount = remaining;
+    GameState = STATE_PLAYING;
+    return drawStatus(0.016f);
+}
+
 // Where each line of text starts, and the end messages.
 const Area REMAINING_LINE = {-5, 5, 15, 9};
 const Area THRESHOLD_LINE = {-5, 1, 15, 5};
@@ -73,12 +83,7 @@ TEST(StatusDisplay, LeavesTheMatrixAsItFoundItAndTheColourWhite) {
 }
 
 TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
-    openTestWindow();
-    TextFont::instance()->init(FONT_FILE, 96);
-    freshWorld(52);
-    buggySwarm.activeCount = 37;
-    GameState = STATE_PLAYING;
-    std::vector<unsigned char> playing = drawStatus(0.016f);
+    std::vector<unsigned char> playing = drawCountsInPlay(52, 37);
     EXPECT_GT(whitePixelsIn(playing, REMAINING_LINE), 100);
     EXPECT_GT(whitePixelsIn(playing, THRESHOLD_LINE), 100);
     EXPECT_EQ(whitePixelsIn(playing, END_MESSAGE), 0);
@@ -145,12 +150,7 @@ Ink inkOf(const std::vector<unsigned char>& window) {
 // between the lowest ink of the upper line and the highest of the lower; the
 // lower ends clear of the window's bottom edge, the upper of its right edge.
 TEST(StatusDisplay, CountLinesStandApartAndClearOfTheEdges) {
-    openTestWindow();
-    TextFont::instance()->init(FONT_FILE, 96);
-    freshWorld(53);
-    buggySwarm.activeCount = 200;
-    GameState = STATE_PLAYING;
-    std::vector<unsigned char> shown = drawStatus(0.016f);
+    std::vector<unsigned char> shown = drawCountsInPlay(53, 200);
 
     char lowerText[32];
     std::snprintf(lowerText, sizeof lowerText, "Threshold: %i", desireList.threshold());
