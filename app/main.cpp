@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     glutCreateWindow("Zavrelle");
+    exitWhenWindowDestroyed();
     glutPositionWindow(100, 100);
     setWindowIdentity();
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);

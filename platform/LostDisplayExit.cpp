@@ -3,9 +3,12 @@
 #ifdef _WIN32
 
 void exitOnLostDisplay() {}
+void exitWhenWindowDestroyed() {}
 
 #else
 
+#include <GL/glut.h>
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <csignal>
 #include <cstdio>
@@ -44,6 +47,17 @@ int onError(Display* display, XErrorEvent* error) {
     endWith(line);
 }
 
+constexpr unsigned WINDOW_LOOK_MS = 500;
+Display* watchedDisplay = nullptr;
+Window watchedWindow = None;
+
+// A window that is gone answers with BadWindow, which onError reports.
+void lookForWindow(int) {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(watchedDisplay, watchedWindow, &attributes);
+    glutTimerFunc(WINDOW_LOOK_MS, lookForWindow, 0);
+}
+
 } // namespace
 
 void exitOnLostDisplay() {
@@ -52,6 +66,16 @@ void exitOnLostDisplay() {
     std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(onLostConnection);
     XSetErrorHandler(onError);
+}
+
+void exitWhenWindowDestroyed() {
+    // GLUT keeps its X window to itself, but it is the drawable of the
+    // context that glutCreateWindow has just made current.
+    watchedDisplay = glXGetCurrentDisplay();
+    watchedWindow = glXGetCurrentDrawable();
+    if (watchedDisplay != nullptr && watchedWindow != None) {
+        glutTimerFunc(WINDOW_LOOK_MS, lookForWindow, 0);
+    }
 }
 
 #endif

@@ -8,3 +8,10 @@
 // good. Install once, before GLUT opens the display; nothing happens on
 // Windows, where there is no X.
 void exitOnLostDisplay();
+
+// GLUT passes no word on when another program destroys the window, and a
+// game whose window is out of sight draws nothing that would fail: it would
+// wait unseen for good. So the window is looked for twice a second, and its
+// absence ends the game like any X error. Call once, right after the window
+// has been created; nothing happens on Windows.
+void exitWhenWindowDestroyed();

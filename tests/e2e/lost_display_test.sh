@@ -1,13 +1,14 @@
-# The X server going away in play, killed or ended, ends the release build
-# at once with one line and status 1, every time: an X error in the middle of
-# a GL call must not leave the game waiting on the driver for good. And
-# another client that kills the game's connection or destroys its window ends
-# it the same way, in one line. RELEASE_BINARY is the game built for release;
+# The X server going away in play, killed or ended, or another client
+# destroying the window, ends the release build at once with one line and
+# status 1, every time: an X error in the middle of a GL call must not leave
+# the game waiting on the driver for good, nor a game with its window gone
+# wait unseen. Another client that kills the game's connection ends it the
+# same way, in one line. RELEASE_BINARY is the game built for release;
 # the other client's cases run the build under test.
 source "$(dirname "$0")/lib.sh"
 
 # Tries in all, and how many run side by side, each on an X server of its own.
-readonly TRIES=${LOST_DISPLAY_TRIES:-40}
+readonly TRIES=${LOST_DISPLAY_TRIES:-60}
 readonly AT_ONCE=4
 # The game ends within a frame of losing its display; a game still running
 # this long after has hung.
@@ -35,10 +36,12 @@ ended_with() {
   fi
 }
 
-# one_try N SIGNAL: on an X server of its own, the game is led into play and
-# the server is sent SIGNAL; prints nothing when the game ended as it should.
+# one_try N HOW: on an X server of its own, the game is led into play, and
+# then the server is sent the signal HOW (KILL or TERM), or another client
+# destroys the game's window (HOW is destroy); prints nothing when the game
+# ended as it should.
 one_try() {
-  local n=$1 signal=$2
+  local n=$1 how=$2
   work="$work/try-$n"
   test_name="lost_display-$n"
   XVFB_PID=
@@ -49,8 +52,13 @@ one_try() {
   GAME_BINARY=$RELEASE_BINARY start_game
   (game_window "try $n" && start_play "$window" "$test_name" "try $n") >/dev/null \
     2>"$work/play-failed" || { echo "try $n: $(tr '\n' '|' <"$work/play-failed")"; return; }
-  kill -"$signal" "$XVFB_PID"
-  ended_with "try $n (X server sent SIG$signal in play)" "$LOST_LINE" || true
+  if [ "$how" = destroy ]; then
+    xdotool windowclose "$(visible_window)"
+    ended_with "try $n (the window destroyed in play)" "$GONE_LINE" || true
+  else
+    kill -"$how" "$XVFB_PID"
+    ended_with "try $n (X server sent SIG$how in play)" "$LOST_LINE" || true
+  fi
 }
 
 # window_gone WHAT XDOTOOL-COMMAND LINE: in play on the X server of lib.sh,
@@ -73,10 +81,9 @@ faults=()
 for ((first = 1; first <= TRIES; first += AT_ONCE)); do
   running=()
   for ((n = first; n < first + AT_ONCE && n <= TRIES; n++)); do
-    signal=KILL
-    [ $((n % 2)) = 0 ] && signal=TERM
+    ways=(KILL TERM destroy)
     # The shell's own word on the X server it killed stays out of the log.
-    (one_try "$n" "$signal" >"$work/result-$n" 2>"$work/shell-$n") &
+    (one_try "$n" "${ways[n % 3]}" >"$work/result-$n" 2>"$work/shell-$n") &
     running+=($!)
   done
   wait "${running[@]}" || true
