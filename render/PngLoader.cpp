@@ -214,8 +214,10 @@ GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint 
     int height = picture.height;
     const unsigned char* pixels = picture.pixels.data();
     for (std::size_t level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), picture.channels, width, height, 0,
-                     format, GL_UNSIGNED_BYTE, pixels);
+        // The internal format by its enum, the same as the upload's:
+        // WebGL refuses a component count, and any other format.
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(format), width,
+                     height, 0, format, GL_UNSIGNED_BYTE, pixels);
         if (level == picture.smaller.size()) {
             break;
         }

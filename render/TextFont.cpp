@@ -187,8 +187,10 @@ void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const un
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureRows, 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, texels.data());
+    // Kept as it is uploaded, luminance and alpha: it samples as the RGBA
+    // of the same texels would, and WebGL takes no other internal format.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, textureWidth, textureRows, 0,
+                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels.data());
     glPopClientAttrib();
 
     float sMax = static_cast<float>(width) / static_cast<float>(textureWidth);

@@ -54,10 +54,12 @@ GlyphBitmap rasterise(unsigned char code) {
 }
 
 // Level 0 of a glyph's texture, RGBA.
+// Luminance and alpha, as uploaded: it samples as (L, L, L, A).
 struct GlyphTexture {
     GLint width = 0;
     GLint height = 0;
-    std::vector<unsigned char> rgba;
+    GLint format = 0;
+    std::vector<unsigned char> pairs;
 };
 
 GlyphTexture readGlyphTexture(unsigned name) {
@@ -65,9 +67,10 @@ GlyphTexture readGlyphTexture(unsigned name) {
     glBindTexture(GL_TEXTURE_2D, name);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texture.width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texture.height);
-    texture.rgba.resize(4 * texture.width * texture.height);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &texture.format);
+    texture.pairs.resize(2 * texture.width * texture.height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texture.rgba.data());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texture.pairs.data());
     return texture;
 }
 
@@ -126,17 +129,20 @@ TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
         GlyphTexture texture = readGlyphTexture(font->textures[code]);
         GLint width = texture.width;
         GLint height = texture.height;
-        const std::vector<unsigned char>& texels = texture.rgba;
+        const std::vector<unsigned char>& texels = texture.pairs;
         EXPECT_EQ(width, sides[0]) << "code " << int(code);
         EXPECT_EQ(height, sides[1]) << "code " << int(code);
+        // Kept as uploaded, the one internal format WebGL takes for it.
+        EXPECT_EQ(texture.format, GL_LUMINANCE_ALPHA) << "code " << int(code);
 
-        // Coverage in every channel, zero in the padding.
+        // Coverage in both channels, so in every channel sampled; zero in
+        // the padding.
         int wrong = 0;
         for (int i = 0; i < height; ++i) {
             for (int j = 0; j < width; ++j) {
                 int v = i < glyph.rows && j < glyph.width ? glyph.bytes[i * glyph.pitch + j] : 0;
-                for (int k = 0; k < 4; ++k) {
-                    wrong += texels[4 * (i * width + j) + k] != v;
+                for (int k = 0; k < 2; ++k) {
+                    wrong += texels[2 * (i * width + j) + k] != v;
                 }
             }
         }
@@ -379,7 +385,7 @@ TEST(TextFont, AFontOfOneBitGlyphsIsDrawnFromThemWithinTheirBuffers) {
             for (int j = 0; j < 32; ++j) {
                 bool inside = i < 20 && j < 20;
                 bool frame = inside && (i < 4 || i >= 16 || j < 4 || j >= 16);
-                wrong += texture.rgba[4 * (i * 32 + j) + 3] != (frame ? 255 : 0);
+                wrong += texture.pairs[2 * (i * 32 + j) + 1] != (frame ? 255 : 0);
             }
         }
         EXPECT_EQ(wrong, 0) << "code " << code;
@@ -397,8 +403,8 @@ TEST(TextFont, AGlyphWithSidesButNoPixelsDrawsEmpty) {
     for (int code = 0; code < TextFont::GLYPH_COUNT; ++code) {
         GlyphTexture texture = readGlyphTexture(font.textures[code]);
         bool blank = true;
-        for (std::size_t i = 3; i < texture.rgba.size(); i += 4) {
-            blank = blank && texture.rgba[i] == 0;
+        for (std::size_t i = 1; i < texture.pairs.size(); i += 2) {
+            blank = blank && texture.pairs[i] == 0;
         }
         empty += blank;
     }
