@@ -8,6 +8,10 @@
 #include <GL/glut.h>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
+
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
@@ -43,14 +47,23 @@ void onIdle() {
 }
 
 void onMotion(int x, int y) {
+#ifdef __EMSCRIPTEN__
+    gamePointer(x, y);
+#endif
     InputState::instance()->onDrag(x, y);
 }
 
 void onPassiveMotion(int x, int y) {
+#ifdef __EMSCRIPTEN__
+    gamePointer(x, y);
+#endif
     InputState::instance()->onMove(x, y);
 }
 
 void onMouse(int button, int state, int x, int y) {
+#ifdef __EMSCRIPTEN__
+    gamePointer(x, y);
+#endif
     InputState::instance()->onButton(button, state, x, y);
 }
 
@@ -60,7 +73,12 @@ void onKeyboard(unsigned char key, int, int) {
     case KEY_ESCAPE:
         FrameClock::instance();
         FrameClock::shutdown();
+#ifdef __EMSCRIPTEN__
+        leavePage();
+        return;
+#else
         std::exit(0);
+#endif
     case KEY_SHOW_CURSOR:
         showCursor(true);
         break;

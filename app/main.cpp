@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <exception>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
+
 int main(int argc, char** argv) {
     CommandLine options = CommandLine::parse(argc, argv);
     if (!options.error.empty()) {
@@ -41,7 +45,11 @@ int main(int argc, char** argv) {
     glutPositionWindow(100, 100);
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     registerCallbacks();
+#ifdef __EMSCRIPTEN__
+    ignorePageKeyRepeat();
+#else
     glutIgnoreKeyRepeat(1);
+#endif
 
     try {
         FrameClock::instance()->init();

@@ -1,0 +1,59 @@
+#include "platform/web/Page.h"
+
+#include "platform/web/PagePointer.h"
+
+#include <emscripten.h>
+
+namespace {
+
+PagePointer pointer;
+
+int pageX() {
+    return EM_ASM_INT({ return Browser.mouseX; });
+}
+
+int pageY() {
+    return EM_ASM_INT({ return Browser.mouseY; });
+}
+
+} // namespace
+
+void gamePointer(int& x, int& y) {
+    x = pointer.gameX(pageX());
+    y = pointer.gameY(pageY());
+}
+
+void warpGamePointer(int x, int y) {
+    pointer.warp(x, y, pageX(), pageY());
+}
+
+void ignorePageKeyRepeat() {
+    // GLUT listens on the window's capture phase: a listener there sees an
+    // event only after those registered before it, so GLUT's goes last.
+    EM_ASM({
+        window.removeEventListener("keydown", GLUT.onKeydown, true);
+        window.addEventListener(
+            "keydown",
+            function(event) {
+                if (event.repeat) {
+                    event.stopImmediatePropagation();
+                }
+            },
+            true);
+        window.addEventListener("keydown", GLUT.onKeydown, true);
+    });
+}
+
+void leavePage() {
+    // The runtime's exit ends in a throw that only its own event loop
+    // expects; from GLUT's event handlers it would reach the console.
+    EM_ASM({
+        try {
+            _emscripten_force_exit(0);
+        } catch (e) {
+            if (!(e instanceof ExitStatus)) {
+                throw e;
+            }
+        }
+    });
+}

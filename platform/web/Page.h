@@ -1,0 +1,15 @@
+#pragma once
+
+// The web build's stand-ins for what a page does not have: the pointer
+// warp, key repeat switched off, and the way out of the page's loop.
+
+// Replaces GLUT's pointer position (which the browser's GLUT reports one
+// event late) by the game's own pointer (PagePointer).
+void gamePointer(int& x, int& y);
+// Moves the game's pointer to window pixel (x, y).
+void warpGamePointer(int x, int y);
+// Held keys give one key event, not a stream of repeats.
+void ignorePageKeyRepeat();
+// Ends the program as exit(0) does, static destructors and all, and stops
+// the page's loop for good; the page then shows its closing panel.
+void leavePage();
