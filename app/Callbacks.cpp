@@ -2,7 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "app/InputState.h"
-#include "app/SystemCursor.h"
+#include "platform/SystemCursor.h"
 #include "render/Camera.h"
 
 #include <GL/glut.h>
@@ -42,6 +42,7 @@ void onDisplay() {
 }
 
 void onIdle() {
+    // Fetched only so that the clock exists before the first frame.
     FrameClock::instance();
     glutPostRedisplay();
 }
@@ -68,9 +69,11 @@ void onMouse(int button, int state, int x, int y) {
 }
 
 void onKeyboard(unsigned char key, int, int) {
+    // Fetched only so that the input state exists, as for every input event.
     InputState::instance();
     switch (key) {
     case KEY_ESCAPE:
+        // Made if need be, so that shutdown always has a clock to free.
         FrameClock::instance();
         FrameClock::shutdown();
 #ifdef __EMSCRIPTEN__
@@ -91,9 +94,11 @@ void onKeyboard(unsigned char key, int, int) {
 }
 
 void onOtherKey(int, int, int) {
+    // Fetched only so that the input state exists; the key means nothing.
     InputState::instance();
 }
 
 void onOtherKeyUp(unsigned char, int, int) {
+    // Fetched only so that the input state exists; the key means nothing.
     InputState::instance();
 }

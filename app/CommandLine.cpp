@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/DataFolder.h"
+#include "platform/DataFolder.h"
 
 #include <cerrno>
 #include <cstdlib>

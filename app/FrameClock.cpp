@@ -1,13 +1,14 @@
 #include "app/FrameClock.h"
 
 #include "app/GameState.h"
+#include "platform/PngDecodeThreads.h"
 #include "render/Camera.h"
-#include "render/PictureReads.h"
 #include "render/ScreenSet.h"
 #include "render/SpriteSet.h"
 #include "render/StatusDisplay.h"
 #include "render/TextFont.h"
 #include "sound/SoundBank.h"
+#include "support/Geometry.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
@@ -62,9 +63,9 @@ void FrameClock::init() {
 
     // The sprites' files are read while the screens are made and the sound
     // starts; their textures still come after the screens'.
-    PictureReads spriteReads(SpriteSet::files());
+    PngDecodeThreads spriteReads(SpriteSet::files());
     ScreenSet::instance()->load();
-    ScreenSet::instance()->setRect(75, 50, 0, -50);
+    ScreenSet::instance()->setRect(FIELD_TOP, FIELD_RIGHT, FIELD_BOTTOM, FIELD_LEFT);
     SoundBank::instance()->init();
     SoundBank::instance()->playMusic(MUSIC_FILE);
     GameState = STATE_TITLE;
@@ -96,21 +97,29 @@ void FrameClock::update() {
 void FrameClock::display() {
     glPushMatrix();
     tick();
-
-    if (GameState != STATE_PLAYING) {
+    switch (GameState) {
+    case STATE_TITLE:
         clearBuffers();
+        ScreenSet::instance()->drawTitle();
+        break;
+    case STATE_INSTRUCTIONS:
+        clearBuffers();
+        ScreenSet::instance()->drawInstructions();
+        break;
+    case STATE_PLAYING:
+        playFrame();
+        break;
+    default:
+        // Won or lost: the world goes on behind the end text.
+        clearBuffers();
+        playFrame();
+        break;
     }
-    if (GameState == STATE_TITLE || GameState == STATE_INSTRUCTIONS) {
-        if (GameState == STATE_TITLE) {
-            ScreenSet::instance()->drawTitle();
-        } else {
-            ScreenSet::instance()->drawInstructions();
-        }
-        glutSwapBuffers();
-        glPopMatrix();
-        return;
-    }
+    glutSwapBuffers();
+    glPopMatrix();
+}
 
+void FrameClock::playFrame() {
     if (initialised) {
         update();
     }
@@ -120,6 +129,4 @@ void FrameClock::display() {
     buggySwarm.draw();
     blower.draw();
     statusDisplay.draw(static_cast<float>(frameTime));
-    glutSwapBuffers();
-    glPopMatrix();
 }

@@ -17,6 +17,8 @@ class FrameClock {
     void tick();
     void update();
     void display();
+    // One frame of the play scene: the world's step, then everything on the field.
+    void playFrame();
 
     // Where the clock reads milliseconds from; GLUT's elapsed time unless a
     // test puts its own source here.

@@ -1,7 +1,7 @@
 #include "app/InputState.h"
 
 #include "app/GameState.h"
-#include "app/SystemCursor.h"
+#include "platform/SystemCursor.h"
 #include "render/Camera.h"
 #include "world/Desire.h"
 #include "world/WorldObjects.h"

@@ -1,8 +1,8 @@
 #include "app/Callbacks.h"
 #include "app/CommandLine.h"
-#include "app/DataFolder.h"
 #include "app/FrameClock.h"
-#include "app/WindowSizeHints.h"
+#include "platform/DataFolder.h"
+#include "platform/WindowSizeHints.h"
 #include "render/Camera.h"
 #include "world/WorldObjects.h"
 

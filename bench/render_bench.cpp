@@ -3,7 +3,7 @@
 // like the game, the data folder as its working directory.
 
 #include "render/Camera.h"
-#include "render/PngLoader.h"
+#include "platform/PngLoader.h"
 #include "render/TextFont.h"
 #include "tests/GlWindow.h"
 

@@ -7,6 +7,10 @@ class Camera {
   public:
     static constexpr int WINDOW_WIDTH = 1024;
     static constexpr int WINDOW_HEIGHT = 768;
+    // How far the eye stands from the field; with the 90 degree view it sees
+    // this far either side of the centre, up and down.
+    static constexpr double EYE_DISTANCE = 37.5;
+    static constexpr double UNITS_PER_PIXEL = EYE_DISTANCE / (WINDOW_HEIGHT / 2);
 
     static Camera* instance();
 
@@ -24,5 +28,5 @@ class Camera {
     int windowWidth = WINDOW_WIDTH;
     int windowHeight = WINDOW_HEIGHT;
     double fieldOfView = 90;
-    double position[3] = {0, -37.5, -37.5};
+    double position[3] = {0, -EYE_DISTANCE, -EYE_DISTANCE};
 };

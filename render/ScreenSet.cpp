@@ -1,11 +1,10 @@
 #include "render/ScreenSet.h"
 
-#include "render/PictureReads.h"
+#include "platform/PngDecodeThreads.h"
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -18,15 +17,16 @@ void opaqueWhite() {
     glColor4f(1, 1, 1, 1);
 }
 
-// What every figure of the play scene is drawn with.
-void enablePlayState() {
+} // namespace
+
+void ScreenSet::enablePlayState() {
+    glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0);
+    opaqueWhite();
 }
-
-} // namespace
 
 ScreenSet* ScreenSet::instance() {
     static ScreenSet* screens = new ScreenSet();
@@ -44,7 +44,7 @@ void ScreenSet::load() {
             wanted.push_back(files[i]);
         }
     }
-    PictureReads reads(wanted);
+    PngDecodeThreads reads(wanted);
     std::size_t next = 0;
     for (int i = 0; i < 3; ++i) {
         if (*lists[i] < 0) {
@@ -53,7 +53,7 @@ void ScreenSet::load() {
             if (lists[i] == &backgroundList) {
                 backgroundOpaque = picture.channels != 4;
             }
-            int texture = pictureTexture(std::move(picture));
+            int texture = uploadPictureTexture(picture);
             makeTexturedQuad(*lists[i], texture, files[i]);
         }
     }

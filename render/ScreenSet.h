@@ -12,6 +12,9 @@ class ScreenSet {
     void drawBackground();
     void drawTitle();
     void drawInstructions();
+    // What every figure of the play scene is drawn with: texturing, blending
+    // with source alpha, the alpha test and opaque white.
+    static void enablePlayState();
 
     double left = 0;
     double right = 0;

@@ -1,6 +1,6 @@
 #include "render/SpriteSet.h"
 
-#include "render/PictureReads.h"
+#include "platform/PngDecodeThreads.h"
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>
@@ -20,21 +20,21 @@ std::vector<const char*> SpriteSet::files() {
 }
 
 SpriteSet::SpriteSet() {
-    PictureReads reads(files());
+    PngDecodeThreads reads(files());
     build(reads);
 }
 
-SpriteSet::SpriteSet(PictureReads& reads) {
+SpriteSet::SpriteSet(PngDecodeThreads& reads) {
     build(reads);
 }
 
 // The textures and lists are made here, on the GL thread, in the order of
 // the fields, whichever file was read first.
-void SpriteSet::build(PictureReads& reads) {
+void SpriteSet::build(PngDecodeThreads& reads) {
     const std::vector<const char*> names = files();
-    int texture = pictureTexture(reads.take(DESIRE1));
+    int texture = uploadPictureTexture(reads.take(DESIRE1));
     makeTexturedQuad(desire1, texture, names[DESIRE1]);
-    texture = pictureTexture(reads.take(DESIRE2));
+    texture = uploadPictureTexture(reads.take(DESIRE2));
     makeTexturedQuad(desire2, texture, names[DESIRE2]);
 
     // The walk cycle steps from frame to frame by adding one to the list
@@ -44,10 +44,10 @@ void SpriteSet::build(PictureReads& reads) {
     buggy2 = buggy0 + 2;
     const int frames[] = {buggy0, buggy1, buggy2};
     for (int i = 0; i < 3; ++i) {
-        texture = pictureTexture(reads.take(BUGGY0 + i));
+        texture = uploadPictureTexture(reads.take(BUGGY0 + i));
         compileTexturedQuad(frames[i], texture, names[BUGGY0 + i]);
     }
 
-    texture = pictureTexture(reads.take(BLOWER));
+    texture = uploadPictureTexture(reads.take(BLOWER));
     makeTexturedQuad(blower, texture, names[BLOWER]);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class PictureReads;
+class PngDecodeThreads;
 
 // The display lists of the game's figures. Each draws a unit textured quad
 // centred on the origin; the caller places it with the modelview matrix.
@@ -15,7 +15,7 @@ class SpriteSet {
     SpriteSet();
     // From reads of files() that the caller started earlier, so that they
     // could go on while it did other work.
-    explicit SpriteSet(PictureReads& reads);
+    explicit SpriteSet(PngDecodeThreads& reads);
 
     int desire1 = -1;
     int desire2 = -1;
@@ -26,7 +26,7 @@ class SpriteSet {
     int blower = -1;
 
   private:
-    void build(PictureReads& reads);
+    void build(PngDecodeThreads& reads);
 };
 
 // Null until the game's set-up has built the sprites.

@@ -1,6 +1,6 @@
 #include "render/TextFont.h"
 
-#include "render/PngLoader.h"
+#include "platform/PngLoader.h"
 
 #include FT_BITMAP_H
 #include FT_GLYPH_H
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -45,6 +46,113 @@ int largestGlyphSide(FT_Face face) {
 
 bool fits(long width, long rows, int largest) {
     return width >= 0 && rows >= 0 && width <= largest && rows <= largest;
+}
+
+// FreeType's objects, each released by FreeType's own call on every way out.
+struct LibraryRelease {
+    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceRelease {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+struct GlyphRelease {
+    void operator()(FT_Glyph glyph) const { FT_Done_Glyph(glyph); }
+};
+using LibraryHandle = std::unique_ptr<FT_LibraryRec_, LibraryRelease>;
+using FaceHandle = std::unique_ptr<FT_FaceRec_, FaceRelease>;
+using GlyphHandle = std::unique_ptr<FT_GlyphRec_, GlyphRelease>;
+
+// Where one glyph's bitmap goes: its size and texture size in pixels, and
+// its place and advance along the line.
+struct GlyphQuad {
+    int width = 0;
+    int rows = 0;
+    int textureWidth = 0;
+    int textureRows = 0;
+    float left = 0;
+    float drop = 0;
+    float advance = 0;
+};
+
+// The glyph of code, rendered to a bitmap where FreeType can. Measured
+// before it is drawn, so that a glyph claiming to be huge costs nothing.
+GlyphHandle renderGlyph(FT_Face face, unsigned char code) {
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0) {
+        throw std::runtime_error("FT_Load_Glyph failed");
+    }
+    FT_Glyph raw;
+    if (FT_Get_Glyph(face->glyph, &raw) != 0) {
+        throw std::runtime_error("FT_Get_Glyph failed");
+    }
+    GlyphHandle glyph(raw);
+    FT_BBox box;
+    FT_Glyph_Get_CBox(glyph.get(), FT_GLYPH_BBOX_PIXELS, &box);
+    if (!fits(box.xMax - box.xMin, box.yMax - box.yMin, largestGlyphSide(face))) {
+        throw std::runtime_error(GLYPH_TOO_LARGE);
+    }
+    // On success FreeType frees the outline and hands back the bitmap glyph;
+    // on failure the outline stays where it was.
+    raw = glyph.release();
+    FT_Glyph_To_Bitmap(&raw, FT_RENDER_MODE_NORMAL, nullptr, 1);
+    glyph.reset(raw);
+    return glyph;
+}
+
+// Padded with empty texels to powers of two, top row of the bitmap in
+// texture row 0; coverage goes into both luminance and alpha. Both sides are
+// at most the largest texture, so the count fits a size_t.
+void uploadGlyphTexture(unsigned texture, const GlyphQuad& quad,
+                        const std::vector<unsigned char>& coverage) {
+    std::vector<unsigned char> texels(
+        2 * static_cast<std::size_t>(quad.textureWidth) * quad.textureRows, 0);
+    for (int i = 0; i < quad.rows; ++i) {
+        for (int j = 0; j < quad.width; ++j) {
+            unsigned char v = coverage[static_cast<std::size_t>(i) * quad.width + j];
+            std::size_t texel = 2 * (static_cast<std::size_t>(i) * quad.textureWidth + j);
+            texels[texel] = v;
+            texels[texel + 1] = v;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // The internal format named as the upload's own: some GLs (WebGL among
+    // them) take no conversion.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, quad.textureWidth, quad.textureRows, 0,
+                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels.data());
+    glPopClientAttrib();
+}
+
+void recordGlyphList(unsigned list, unsigned texture, const GlyphQuad& quad) {
+    float sMax = static_cast<float>(quad.width) / static_cast<float>(quad.textureWidth);
+    float tMax = static_cast<float>(quad.rows) / static_cast<float>(quad.textureRows);
+    float width = static_cast<float>(quad.width);
+    float rows = static_cast<float>(quad.rows);
+    glNewList(list, GL_COMPILE);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPushMatrix();
+    // The quad's bottom edge goes where the bitmap's bottom row sits
+    // relative to the baseline.
+    glTranslatef(quad.left, 0, 0);
+    glTranslatef(0, quad.drop, 0);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(0, rows);
+    glTexCoord2f(0, tMax);
+    glVertex2f(0, 0);
+    glTexCoord2f(sMax, tMax);
+    glVertex2f(width, 0);
+    glTexCoord2f(sMax, 0);
+    glVertex2f(width, rows);
+    glEnd();
+    glPopMatrix();
+    // Left in effect after the call, so the lists of a string move the pen
+    // along the line one after the other.
+    glTranslatef(quad.advance, 0, 0);
+    glEndList();
 }
 
 } // namespace
@@ -97,129 +205,54 @@ void TextFont::init(const char* fileName, unsigned size) {
     textures = new unsigned[GLYPH_COUNT];
     height = static_cast<float>(size);
 
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0) {
+    FT_Library rawLibrary;
+    if (FT_Init_FreeType(&rawLibrary) != 0) {
         throw std::runtime_error("FT_Init_FreeType failed");
     }
-    FT_Face face;
-    if (FT_New_Face(library, fileName, 0, &face) != 0) {
-        FT_Done_FreeType(library);
+    // Declared after the library, so that the face goes first on every way out.
+    LibraryHandle library(rawLibrary);
+    FT_Face rawFace;
+    if (FT_New_Face(library.get(), fileName, 0, &rawFace) != 0) {
         throw std::runtime_error(
             "FT_New_Face failed (there is probably a problem with your font file)");
     }
-    FT_Set_Char_Size(face, size * 64, size * 64, FONT_DPI, FONT_DPI);
+    FaceHandle face(rawFace);
+    FT_Set_Char_Size(face.get(), size * 64, size * 64, FONT_DPI, FONT_DPI);
 
     listBase = glGenLists(GLYPH_COUNT);
     glGenTextures(GLYPH_COUNT, textures);
     try {
         for (int code = 0; code < GLYPH_COUNT; ++code) {
-            makeGlyphList(face, static_cast<unsigned char>(code), listBase, textures);
+            makeGlyphList(face.get(), static_cast<unsigned char>(code), listBase, textures);
         }
     } catch (const std::bad_alloc&) {
-        FT_Done_Face(face);
-        FT_Done_FreeType(library);
         throw std::runtime_error("Not enough memory for the font's glyphs");
-    } catch (const std::runtime_error&) {
-        FT_Done_Face(face);
-        FT_Done_FreeType(library);
-        throw;
     }
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
 }
 
 void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const unsigned* textures) {
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0) {
-        throw std::runtime_error("FT_Load_Glyph failed");
-    }
-    FT_Glyph glyph;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
-        throw std::runtime_error("FT_Get_Glyph failed");
-    }
-    // Measured before it is drawn, so that a glyph claiming to be huge
-    // costs nothing.
-    int largest = largestGlyphSide(face);
-    FT_BBox box;
-    FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
-    if (!fits(box.xMax - box.xMin, box.yMax - box.yMin, largest)) {
-        FT_Done_Glyph(glyph);
-        throw std::runtime_error(GLYPH_TOO_LARGE);
-    }
-    FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
+    GlyphHandle glyph = renderGlyph(face, code);
     // A glyph that could not be rendered is drawn as an empty one.
     FT_BitmapGlyph bitmapGlyph = nullptr;
     if (glyph->format == FT_GLYPH_FORMAT_BITMAP) {
-        bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+        bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph.get());
     }
     FT_Bitmap empty{};
     const FT_Bitmap& bitmap = bitmapGlyph != nullptr ? bitmapGlyph->bitmap : empty;
-    if (!fits(bitmap.width, bitmap.rows, largest)) {
-        FT_Done_Glyph(glyph);
+    if (!fits(bitmap.width, bitmap.rows, largestGlyphSide(face))) {
         throw std::runtime_error(GLYPH_TOO_LARGE);
     }
-    int width = static_cast<int>(bitmap.width);
-    int rows = static_cast<int>(bitmap.rows);
-    std::vector<unsigned char> coverage;
-    try {
-        coverage = glyphCoverage(face->glyph->library, bitmap);
-    } catch (...) {
-        FT_Done_Glyph(glyph);
-        throw;
-    }
+    GlyphQuad quad;
+    quad.width = static_cast<int>(bitmap.width);
+    quad.rows = static_cast<int>(bitmap.rows);
+    quad.textureWidth = powerOfTwoAtLeast(quad.width);
+    quad.textureRows = powerOfTwoAtLeast(quad.rows);
+    quad.left = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->left) : 0;
+    quad.drop = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->top - quad.rows) : 0;
+    quad.advance = static_cast<float>(face->glyph->advance.x >> 6);
 
-    // Padded with empty texels to powers of two, top row of the bitmap in
-    // texture row 0; coverage goes into both luminance and alpha. Both sides
-    // are at most the largest texture, so the count fits a size_t.
-    int textureWidth = powerOfTwoAtLeast(width);
-    int textureRows = powerOfTwoAtLeast(rows);
-    std::vector<unsigned char> texels(2 * static_cast<std::size_t>(textureWidth) * textureRows, 0);
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < width; ++j) {
-            unsigned char v = coverage[static_cast<std::size_t>(i) * width + j];
-            std::size_t texel = 2 * (static_cast<std::size_t>(i) * textureWidth + j);
-            texels[texel] = v;
-            texels[texel + 1] = v;
-        }
-    }
-    glBindTexture(GL_TEXTURE_2D, textures[code]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    // Kept as it is uploaded, luminance and alpha: it samples as the RGBA
-    // of the same texels would, and WebGL takes no other internal format.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, textureWidth, textureRows, 0,
-                 GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texels.data());
-    glPopClientAttrib();
-
-    float sMax = static_cast<float>(width) / static_cast<float>(textureWidth);
-    float tMax = static_cast<float>(rows) / static_cast<float>(textureRows);
-    float left = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->left) : 0;
-    float drop = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->top - rows) : 0;
-    glNewList(listBase + code, GL_COMPILE);
-    glBindTexture(GL_TEXTURE_2D, textures[code]);
-    glPushMatrix();
-    // The quad's bottom edge goes where the bitmap's bottom row sits
-    // relative to the baseline.
-    glTranslatef(left, 0, 0);
-    glTranslatef(0, drop, 0);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(0, static_cast<float>(rows));
-    glTexCoord2f(0, tMax);
-    glVertex2f(0, 0);
-    glTexCoord2f(sMax, tMax);
-    glVertex2f(static_cast<float>(width), 0);
-    glTexCoord2f(sMax, 0);
-    glVertex2f(static_cast<float>(width), static_cast<float>(rows));
-    glEnd();
-    glPopMatrix();
-    // Left in effect after the call, so the lists of a string move the pen
-    // along the line one after the other.
-    glTranslatef(static_cast<float>(face->glyph->advance.x >> 6), 0, 0);
-    glEndList();
-    FT_Done_Glyph(glyph);
+    uploadGlyphTexture(textures[code], quad, glyphCoverage(face->glyph->library, bitmap));
+    recordGlyphList(listBase + code, textures[code], quad);
 }
 
 void print(const TextFont* font, const char* format, ...) {

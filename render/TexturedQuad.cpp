@@ -1,6 +1,6 @@
 #include "render/TexturedQuad.h"
 
-#include "render/PngLoader.h"
+#include "platform/PngLoader.h"
 
 #include <GL/gl.h>
 
@@ -16,7 +16,7 @@ void makeTexturedQuad(int& list, int& texture, const char* fileName) {
     compileTexturedQuad(list, texture, fileName);
 }
 
-int pictureTexture(Picture picture) {
+int uploadPictureTexture(const Picture& picture) {
     if (picture.channels == 0) {
         return 0;
     }

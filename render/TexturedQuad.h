@@ -16,7 +16,7 @@ void compileTexturedQuad(int list, int& texture, const char* fileName);
 
 struct Picture;
 
-// The texture of a picture decoded ahead of its list (see PictureReads),
+// The texture of a picture decoded ahead of its list (see PngDecodeThreads),
 // with the wrap mode and filters of every picture of the game, or 0 for a
 // picture that could not be read.
-int pictureTexture(Picture picture);
+int uploadPictureTexture(const Picture& picture);

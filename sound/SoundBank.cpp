@@ -37,21 +37,21 @@ int firstChannel(int number) {
 // descriptor stays, and sanitizer and crash reports, which write to it
 // directly, still reach the terminal. The audio thread may still hold the
 // quiet stream when it is given back, so it is opened once and kept.
-struct QuietChatter {
+struct MutedStderr {
 #ifdef __GLIBC__
     std::FILE* saved = stderr;
 
-    QuietChatter() {
+    MutedStderr() {
         static std::FILE* nowhere = std::fopen("/dev/null", "w");
         if (nowhere != nullptr) {
             stderr = nowhere;
         }
     }
-    ~QuietChatter() {
+    ~MutedStderr() {
         stderr = saved;
     }
 #else
-    QuietChatter() {}
+    MutedStderr() {}
 #endif
 };
 
@@ -68,7 +68,7 @@ void SoundBank::init() {
     // GLUT owns the program's events: SDL must not swallow Ctrl-C and kill,
     // since nothing here would ever read them back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    QuietChatter quiet;
+    MutedStderr quiet;
     // No changes allowed: SDL converts for whatever the device wants, so
     // the mixer itself always runs at the output rate.
     bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -109,7 +109,7 @@ void SoundBank::playMusic(const char* path) {
     }
     // Streamed from its file while it plays, looping for the whole run.
     {
-        QuietChatter quiet;
+        MutedStderr quiet;
         music = Mix_LoadMUS(path);
     }
     if (music != nullptr) {

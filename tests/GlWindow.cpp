@@ -36,15 +36,6 @@ void openTestWindow() {
     glReadBuffer(GL_BACK);
 }
 
-void enablePlayState() {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0);
-    glColor4f(1, 1, 1, 1);
-}
-
 Pixel readPixel(int x, int y) {
     Pixel pixel{};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

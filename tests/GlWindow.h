@@ -10,10 +10,6 @@ struct Pixel {
     unsigned char r, g, b, a;
 };
 
-// What the play scene draws its figures with, set by hand: texturing,
-// blending with source alpha, the alpha test, opaque white.
-void enablePlayState();
-
 // From the back buffer, which is what a frame draws into before the swap;
 // y counts from the bottom row as OpenGL does.
 Pixel readPixel(int x, int y);

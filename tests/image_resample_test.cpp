@@ -1,4 +1,4 @@
-#include "render/ImageResample.h"
+#include "platform/ImageResample.h"
 
 #include <gtest/gtest.h>
 #include <vector>

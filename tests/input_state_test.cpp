@@ -1,6 +1,6 @@
 #include "app/InputState.h"
 
-#include "app/SystemCursor.h"
+#include "platform/SystemCursor.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
 

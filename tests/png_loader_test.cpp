@@ -1,5 +1,5 @@
-#include "render/PictureReads.h"
-#include "render/PngLoader.h"
+#include "platform/PngDecodeThreads.h"
+#include "platform/PngLoader.h"
 #include "render/TexturedQuad.h"
 
 #include "tests/GlWindow.h"
@@ -236,7 +236,7 @@ TEST(PngLoader, ViewingGammaRaisesEveryColourSampleToItsPower) {
     unsetenv("VIEWING_GAMMA");
 }
 
-TEST(PictureReads, EachPictureIsItsOwnFilesFittedAndBadFilesComeBackEmpty) {
+TEST(PngDecodeThreads, EachPictureIsItsOwnFilesFittedAndBadFilesComeBackEmpty) {
     openTestWindow();
     struct Case {
         const char* file;
@@ -254,7 +254,7 @@ TEST(PictureReads, EachPictureIsItsOwnFilesFittedAndBadFilesComeBackEmpty) {
     for (const std::string& path : paths) {
         files.push_back(path.c_str());
     }
-    PictureReads reads(files);
+    PngDecodeThreads reads(files);
     // Taken in another order than read: each is still its own file's.
     std::vector<Picture> pictures(std::size(cases));
     for (std::size_t i = pictures.size(); i-- > 0;) {

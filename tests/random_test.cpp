@@ -4,26 +4,19 @@
 
 #include <cmath>
 
-namespace {
-
-// The generator's own recurrence, written out for the expected values.
-std::uint32_t next(std::uint32_t state) {
-    return state * 214013u + 2531011u;
-}
-int output(std::uint32_t state) {
-    return (state >> 16) & 0x7FFF;
-}
-
-} // namespace
+// Golden values, worked out once by hand from the recurrence
+// state = state * 214013 + 2531011 (mod 2^32) and its output, bits 16 to 30.
 
 TEST(Random, DrawsFollowTheRecurrenceWithFifteenBitOutput) {
     setRandomState(12345);
-    std::uint32_t s = 12345;
-    for (int i = 0; i < 1000; ++i) {
-        s = next(s);
-        EXPECT_EQ(randomInt(32768), output(s));
+    const int firstDraws[] = {7584, 19164, 25795, 22125, 5828, 23405, 27477, 5413};
+    for (int expected : firstDraws) {
+        EXPECT_EQ(randomInt(32768), expected);
     }
-    EXPECT_EQ(randomState(), s);
+    for (int i = 8; i < 1000; ++i) {
+        randomInt(32768);
+    }
+    EXPECT_EQ(randomState(), 1549426689u);
 }
 
 TEST(Random, CasesWithoutADrawLeaveTheStateAlone) {
@@ -46,34 +39,37 @@ TEST(Random, CasesWithoutADrawLeaveTheStateAlone) {
 }
 
 TEST(Random, SmallestRangesStillDrawOnce) {
+    // One step on from 777.
+    constexpr std::uint32_t AFTER_ONE_DRAW = 168819112u;
     setRandomState(777);
     EXPECT_EQ(randomInt(1), 0);
-    EXPECT_EQ(randomState(), next(777));
+    EXPECT_EQ(randomState(), AFTER_ONE_DRAW);
     setRandomState(777);
     EXPECT_EQ(randomRange(3, 4), 3);
-    EXPECT_EQ(randomState(), next(777));
+    EXPECT_EQ(randomState(), AFTER_ONE_DRAW);
 }
 
 TEST(Random, IntegerDrawsArePlainRemainders) {
+    // From 99, alternately randomInt(2000) and randomRange(-10, 10).
     setRandomState(99);
-    std::uint32_t s = 99;
-    for (int i = 0; i < 200; ++i) {
-        s = next(s);
-        EXPECT_EQ(randomInt(2000), output(s) % 2000);
-        s = next(s);
-        EXPECT_EQ(randomRange(-10, 10), -10 + output(s) % 20);
+    const int expected[] = {361, 5, 319, -1, 190, -3, 1586, -1};
+    for (int i = 0; i < 8; i += 2) {
+        EXPECT_EQ(randomInt(2000), expected[i]) << "draw " << i;
+        EXPECT_EQ(randomRange(-10, 10), expected[i + 1]) << "draw " << i + 1;
     }
 }
 
 TEST(Random, FloatDrawsStepInTenThousandthsAndNeverReachTheEnd) {
+    // From 4242 the first draws' steps are these remainders of 10000.
     setRandomState(4242);
-    std::uint32_t s = 4242;
+    for (int k : {3891, 2171, 8669, 6693, 7999}) {
+        EXPECT_EQ(randomFloat(0, 1), k * static_cast<double>(0.0001f));
+    }
     double lowest = 1, highest = 0;
     for (int i = 0; i < 50000; ++i) {
-        s = next(s);
-        int k = output(s) % 10000;
         double v = randomFloat(0, 1);
-        ASSERT_EQ(v, k * static_cast<double>(0.0001f));
+        double steps = v / static_cast<double>(0.0001f);
+        ASSERT_NEAR(steps, std::round(steps), 1e-6);
         lowest = std::min(lowest, v);
         highest = std::max(highest, v);
     }

@@ -192,7 +192,7 @@ TEST(ScreenSet, AnOpaqueBackgroundAndTheFiguresOnItLookAsUnderThePlayState) {
     glDisable(GL_ALPHA_TEST);
 
     std::vector<unsigned char> expected = frame([&] {
-        enablePlayState();
+        ScreenSet::enablePlayState();
         glPushMatrix();
         glTranslatef(0, 37.5f, 0);
         glScalef(100, 75, 1);

@@ -21,7 +21,6 @@ constexpr const char* VOICE_FILES[SoundBank::SAMPLE_COUNT + 1] = {
 };
 // Each voice's stand-in tone, by number; every tone lasts 0.2 s.
 constexpr int TONE_HZ[SoundBank::SAMPLE_COUNT + 1] = {0, 300, 500, 700, 900, 1100, 1300, 1500};
-constexpr double NOISE_SECONDS = 1.0;
 constexpr const char* LOOP_FILE = "loop-440-660.mp3";
 // A play lands in the mixer's next buffer or the one after: up to 46 ms late.
 constexpr double LATEST_START = 0.05;

@@ -52,7 +52,7 @@ TEST(SpriteSet, EachListDrawsItsOwnFileAndTheBuggyFramesFollowOneAnother) {
         {sprites.buggy0, {20, 20, 250, 255}},  {sprites.buggy1, {250, 250, 20, 255}},
         {sprites.buggy2, {20, 250, 250, 255}}, {sprites.blower, {250, 20, 250, 255}},
     };
-    enablePlayState();
+    ScreenSet::enablePlayState();
     for (const Case& c : cases) {
         ASSERT_GT(c.list, 0);
         clearTo(0, 0, 0);
@@ -95,7 +95,7 @@ TEST(SpriteSet, AnExistingListIsLeftAloneAndAGivenTextureIsUsedUnread) {
     makeTexturedQuad(list, texture, file);
     EXPECT_EQ(texture, static_cast<int>(grey));
     ASSERT_GE(list, 0);
-    enablePlayState();
+    ScreenSet::enablePlayState();
     clearTo(0, 0, 0);
     drawFullWindow(list);
     Pixel drawn = readPixel(100, 384);

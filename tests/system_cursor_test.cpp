@@ -1,5 +1,5 @@
 #include "app/Callbacks.h"
-#include "app/SystemCursor.h"
+#include "platform/SystemCursor.h"
 
 #include "tests/GlWindow.h"
 

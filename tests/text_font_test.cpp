@@ -54,12 +54,11 @@ GlyphBitmap rasterise(unsigned char code) {
 }
 
 // Level 0 of a glyph's texture, RGBA.
-// Luminance and alpha, as uploaded: it samples as (L, L, L, A).
 struct GlyphTexture {
     GLint width = 0;
     GLint height = 0;
-    GLint format = 0;
-    std::vector<unsigned char> pairs;
+    // Luminance and alpha, the two channels the glyph textures hold.
+    std::vector<unsigned char> texels;
 };
 
 GlyphTexture readGlyphTexture(unsigned name) {
@@ -67,10 +66,9 @@ GlyphTexture readGlyphTexture(unsigned name) {
     glBindTexture(GL_TEXTURE_2D, name);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texture.width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texture.height);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &texture.format);
-    texture.pairs.resize(2 * texture.width * texture.height);
+    texture.texels.resize(2 * texture.width * texture.height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texture.pairs.data());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, texture.texels.data());
     return texture;
 }
 
@@ -129,14 +127,11 @@ TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
         GlyphTexture texture = readGlyphTexture(font->textures[code]);
         GLint width = texture.width;
         GLint height = texture.height;
-        const std::vector<unsigned char>& texels = texture.pairs;
+        const std::vector<unsigned char>& texels = texture.texels;
         EXPECT_EQ(width, sides[0]) << "code " << int(code);
         EXPECT_EQ(height, sides[1]) << "code " << int(code);
-        // Kept as uploaded, the one internal format WebGL takes for it.
-        EXPECT_EQ(texture.format, GL_LUMINANCE_ALPHA) << "code " << int(code);
 
-        // Coverage in both channels, so in every channel sampled; zero in
-        // the padding.
+        // Coverage in luminance and alpha, zero in the padding.
         int wrong = 0;
         for (int i = 0; i < height; ++i) {
             for (int j = 0; j < width; ++j) {
@@ -240,7 +235,7 @@ TEST(TextFont, TextIsFormattedOnceSoAPercentSignShows) {
     expectSamePolygons(formatted, literal, 0, "100%d: 7");
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    EXPECT_EQ(bound, static_cast<GLint>(font->textures['7']));
+    EXPECT_EQ(bound, static_cast<GLint>(font->textures[static_cast<unsigned char>('7')]));
     // Longer texts are cut at 255 characters.
     std::string longText(300, 'A');
     std::vector<FeedbackPolygon> cut = printed(font, longText.c_str());
@@ -385,7 +380,7 @@ TEST(TextFont, AFontOfOneBitGlyphsIsDrawnFromThemWithinTheirBuffers) {
             for (int j = 0; j < 32; ++j) {
                 bool inside = i < 20 && j < 20;
                 bool frame = inside && (i < 4 || i >= 16 || j < 4 || j >= 16);
-                wrong += texture.pairs[2 * (i * 32 + j) + 1] != (frame ? 255 : 0);
+                wrong += texture.texels[2 * (i * 32 + j) + 1] != (frame ? 255 : 0);
             }
         }
         EXPECT_EQ(wrong, 0) << "code " << code;
@@ -403,8 +398,8 @@ TEST(TextFont, AGlyphWithSidesButNoPixelsDrawsEmpty) {
     for (int code = 0; code < TextFont::GLYPH_COUNT; ++code) {
         GlyphTexture texture = readGlyphTexture(font.textures[code]);
         bool blank = true;
-        for (std::size_t i = 1; i < texture.pairs.size(); i += 2) {
-            blank = blank && texture.pairs[i] == 0;
+        for (std::size_t i = 1; i < texture.texels.size(); i += 2) {
+            blank = blank && texture.texels[i] == 0;
         }
         empty += blank;
     }

@@ -1,7 +1,8 @@
 #include "world/Blower.h"
 
 #include "app/InputState.h"
-#include "app/SystemCursor.h"
+#include "platform/SystemCursor.h"
+#include "render/Camera.h"
 #include "render/SpriteSet.h"
 #include "support/Geometry.h"
 #include "support/Random.h"
@@ -19,11 +20,8 @@ constexpr double CONE_ALONG = 5;
 constexpr float DRAWN_SIZE = 10;
 constexpr float FULL_TURN = 360;
 
-// A turn starts with the pointer lifted this far, so that it points away
-// from the blower that sits under it; in world units it is those pixels at
-// the camera's 37.5 units per 384 pixels.
-constexpr int GRAB_LIFT_PIXELS = 50;
-constexpr float GRAB_LIFT = 4.8828125f;
+// The grab lift in world units.
+constexpr float GRAB_LIFT = static_cast<float>(Blower::GRAB_LIFT_PIXELS * Camera::UNITS_PER_PIXEL);
 
 } // namespace
 

@@ -11,6 +11,9 @@ class Blower {
     static constexpr float TOP_LIMIT = 65;
     // From the apex to either far corner of the cone of air.
     static constexpr float CONE_LENGTH = 40;
+    // A turn starts with the pointer lifted this many window pixels, so that
+    // it points away from the blower that sits under it.
+    static constexpr int GRAB_LIFT_PIXELS = 50;
 
     Blower();
 

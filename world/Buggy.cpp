@@ -31,7 +31,7 @@ constexpr int FIRST_CRY_SAMPLE = 1;
 
 } // namespace
 
-void drawSpotBeyondEdge(int side, float& x, float& y) {
+void randomSpotBeyondEdge(int side, float& x, float& y) {
     switch (side) {
     case 0:
         x = randomFloat(-80, -70);
@@ -61,7 +61,7 @@ void Buggy::setPosition(float newX, float newY) {
 
 void Buggy::respawnAtEdge() {
     float spotX, spotY;
-    drawSpotBeyondEdge(randomInt(4), spotX, spotY);
+    randomSpotBeyondEdge(randomInt(4), spotX, spotY);
     setPosition(spotX, spotY);
 }
 

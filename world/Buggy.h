@@ -61,4 +61,4 @@ class Buggy {
 
 // A random spot beyond the given side of the field (0 left, 1 top, 2 right,
 // 3 bottom): where buggies come back and where desires are carried to.
-void drawSpotBeyondEdge(int side, float& x, float& y);
+void randomSpotBeyondEdge(int side, float& x, float& y);

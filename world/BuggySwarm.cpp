@@ -21,16 +21,15 @@ constexpr int SQUIBBLE_SAMPLE = 6;
 constexpr int YUMMY_SAMPLE = 7;
 
 // Scatter lands every buggy on a whole-numbered spot of the visible field.
-constexpr int FIELD_LEFT = -50;
-constexpr int FIELD_WIDTH = 100;
-constexpr int FIELD_HEIGHT = 75;
+constexpr int FIELD_WIDTH = FIELD_RIGHT - FIELD_LEFT;
+constexpr int FIELD_HEIGHT = FIELD_TOP - FIELD_BOTTOM;
 
 // The air pushes hardest next to the blower and not at all at the cone's rim.
 constexpr double PUSH_FACTOR = 10;
 
 // Twice the signed area of the triangle P, U, V: positive when it winds
 // counter-clockwise.
-double turn(float px, float py, const float u[2], const float v[2]) {
+double windingArea(float px, float py, const float u[2], const float v[2]) {
     return (static_cast<double>(u[0]) - px) * (static_cast<double>(v[1]) - py) -
            (static_cast<double>(v[0]) - px) * (static_cast<double>(u[1]) - py);
 }
@@ -89,7 +88,7 @@ void BuggySwarm::scatter() {
             b.detach();
         }
         int x = randomInt(FIELD_WIDTH) + FIELD_LEFT;
-        int y = randomInt(FIELD_HEIGHT);
+        int y = randomInt(FIELD_HEIGHT) + FIELD_BOTTOM;
         b.setPosition(x, y);
     }
 }
@@ -128,8 +127,8 @@ void BuggySwarm::applyAirCone(const float triangle[3][2], const Blower& blower) 
         float py = b.drawnY();
         b.blown = false;
         // Strictly inside: a buggy on an edge or a corner is not caught.
-        if (turn(px, py, right, left) <= 0 || turn(px, py, left, apex) <= 0 ||
-            turn(px, py, apex, right) <= 0) {
+        if (windingArea(px, py, right, left) <= 0 || windingArea(px, py, left, apex) <= 0 ||
+            windingArea(px, py, apex, right) <= 0) {
             continue;
         }
         b.blown = true;

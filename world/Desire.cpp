@@ -15,7 +15,7 @@ constexpr float SMALL_RADIUS = 5;
 constexpr float LARGE_RADIUS = 7;
 // What one carrier bears, in units of radius. As a float it lies a hair above
 // a fifth, so exactly 25 or 35 carriers already move a desire.
-constexpr float CARRIER_SHARE = 0.2f;
+constexpr float CARRIER_SHARE = 1.0f / Desire::CARRIERS_PER_RADIUS;
 constexpr float CARRY_SPEED = 5;
 // The target wanders this far around the exit spot, and a desire is gone
 // once it is this close to the target on both axes.
@@ -25,7 +25,7 @@ constexpr float EXIT_REACH = 5;
 } // namespace
 
 Desire::Desire() {
-    drawSpotBeyondEdge(randomRange(0, 4), exitX, exitY);
+    randomSpotBeyondEdge(randomRange(0, 4), exitX, exitY);
     targetX = exitX;
     targetY = exitY;
     kind = randomInt(2);

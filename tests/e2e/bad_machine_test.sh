@@ -12,14 +12,12 @@ no_device=(-u SDL_AUDIODRIVER -u AUDIODEV "ALSA_CONFIG_PATH=$work/no-alsa.conf"
 
 # plays_with WHAT ENV...: the game, with ENV as env(1) takes it, plays.
 plays_with() {
-  local what=$1 window
+  local what=$1
   shift
   GAME_BINARY=env start_game "$DATA_DIR" "$@" "$GAME_BINARY"
-  window=$(wait_window) || fail "$what: no window"
-  wait_shot "$window" "bad-machine-${what// /-}-title" "$DATA_DIR/images/titlescreen.png" ||
-    fail "$what: the title picture is not on screen"
-  into_play "$what" "$window" "bad-machine-${what// /-}"
-  quit "$what" "$window"
+  game_window "$what"
+  start_play "$window" "bad-machine-${what// /-}" "$what"
+  quit_with_escape "$window" "$what"
   silent_stderr "$what"
   echo "$what: plays"
 }

@@ -1,5 +1,5 @@
-"""Looks at the screenshots that window_shot writes, with the standard library
-alone. Coordinates are window pixels, x to the right and y down; a box is
+"""Looks at the screenshots that window_shot writes, read with Pillow (Debian's
+python3-pil). Coordinates are window pixels, x to the right and y down; a box is
 X0 Y0 X1 Y1, the far edges excluded.
 
     colours.py newly-red BEFORE.png AFTER.png   pixels red in AFTER but not in BEFORE
@@ -25,14 +25,17 @@ X0 Y0 X1 Y1, the far edges excluded.
                                                 largest share of them that one cell holds
 """
 import math
-import struct
 import sys
-import zlib
+
+from PIL import Image
 
 
 class Shot:
     def __init__(self, path):
-        self.width, self.height, self.pixels = read_rgb(path)
+        with Image.open(path) as picture:
+            rgb = picture.convert("RGB")
+        self.width, self.height = rgb.size
+        self.pixels = rgb.tobytes()
 
     def at(self, x, y):
         i = (y * self.width + x) * 3
@@ -48,48 +51,6 @@ class Shot:
             for x in range(x0, x1):
                 i = row + x * 3
                 yield x, y, px[i], px[i + 1], px[i + 2]
-
-
-def read_rgb(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
-    pos, idat = 8, b""
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos : pos + 8])
-        body = data[pos + 8 : pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
-            assert depth == 8 and colour == 2, "expected 8-bit RGB"
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw = zlib.decompress(idat)
-    stride = width * 3
-    rows, previous, at = [], bytearray(stride), 0
-    for _ in range(height):
-        kind = raw[at]
-        line = bytearray(raw[at + 1 : at + 1 + stride])
-        at += 1 + stride
-        # window_shot writes unfiltered rows; the rest is for other writers.
-        for i in range(stride) if kind else ():
-            left = line[i - 3] if i >= 3 else 0
-            up = previous[i]
-            corner = previous[i - 3] if i >= 3 else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                guess = left if pa <= pb and pa <= pc else up if pb <= pc else corner
-                line[i] = (line[i] + guess) & 255
-        rows.append(bytes(line))
-        previous = line
-    return width, height, b"".join(rows)
 
 
 def is_red(r, g, b):

@@ -6,12 +6,9 @@ source "$(dirname "$0")/elsewhere.sh"
 
 # From the root folder, as a desktop menu starts it: the build tree's data.
 start_game /
-window=$(wait_window) || fail "started from /, no window titled Zavrelle"
-[ -n "$window" ] || fail "started from /, no window titled Zavrelle"
-wait_title "$window" title-from-root || fail "started from /, the window does not show images/titlescreen.png"
-xdotool windowfocus --sync "$window" key Escape
-wait_exit 10 >"$work/exit"
-[ "$(cat "$work/exit")" = 0 ] || fail "Escape ended the game with status $(cat "$work/exit")"
+game_window "started from /"
+wait_picture "$window" title-from-root "$DATA_DIR/images/titlescreen.png" "started from /"
+quit_with_escape "$window" "started from /"
 
 # Nowhere: the source tree's data and any installed data are hidden from the
 # game by empty folders mounted over them in a mount namespace of its own, and

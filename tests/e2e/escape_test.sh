@@ -5,18 +5,17 @@ source "$here/player.sh"
 
 for state in title instructions play lost; do
   start_game "$DATA_DIR" --seed "$UNTOUCHED_SEED"
-  window=$(wait_window) || fail "$state: no window titled Zavrelle"
-  [ -n "$window" ] || fail "$state: no window titled Zavrelle"
+  game_window "$state"
   case $state in
-    title) wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" ;;
+    title) wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$state" ;;
     instructions)
-      wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
+      wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$state"
       xdotool mousemove --window "$window" 512 384 click 1
-      wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
+      wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png" "$state"
       ;;
     play) start_play "$window" ;;
     lost) play_untouched "$window" >/dev/null ;;
   esac
-  quit_with_escape "$window" "in state $state"
+  quit_with_escape "$window" "$state"
 done
 echo "escape_test passed"

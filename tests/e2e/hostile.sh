@@ -48,21 +48,6 @@ start_watched() {
     MALLOC_ARENA_MAX=1 GAME_BINARY=python3 start_game "$RUN_DIR" "$hostile_py" run "$work/peak" "$GAME_BINARY"
 }
 
-# finish WHAT STATUS: waits for the end and checks the exit status; a game
-# that is still running after a minute has hung.
-finish() {
-  local status
-  wait_exit 60 >"$work/exit"
-  status=$(cat "$work/exit")
-  [ "$status" = "$2" ] || fail "$1: the game ended with status $status, not $2"
-}
-
-# quit WHAT WINDOW: Escape, and status 0.
-quit() {
-  xdotool mousemove --window "$2" 500 400 windowfocus --sync "$2" key Escape
-  finish "$1" 0
-}
-
 # peak_of: "RESIDENT VIRTUAL" in kB of the run that ended last.
 peak_of() {
   cat "$work/peak"
@@ -86,47 +71,21 @@ silent_stderr() {
   return 0
 }
 
-# wait_shot WINDOW NAME REFERENCE: waits for the window to show REFERENCE.
-wait_shot() {
-  poll 20 shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null 2>&1 || shot "$1" "$2" "$3" "$SCREEN_LIMIT"
-}
-
-# not_showing WINDOW NAME REFERENCE: succeeds once the window no longer shows
-# REFERENCE.
-not_showing() {
-  ! shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null 2>&1
-}
-
-# into_play WHAT WINDOW NAME: from the title a click to the instructions and
-# one more into play, where the instructions give way to the field.
-into_play() {
-  xdotool mousemove --window "$2" 512 384 click 1
-  wait_shot "$2" "$3-instructions" "$DATA_DIR/images/instructions.png" ||
-    fail "$1: no instructions after a click"
-  xdotool click 1
-  poll 20 not_showing "$2" "$3-play" "$DATA_DIR/images/instructions.png" ||
-    fail "$1: the game does not start playing"
-}
-
 readonly SECONDS_HEARD=1
-# About -50 dB below full scale: anything quieter is silence.
-readonly QUIET=100
 
 # heard WHAT: the level of the first second that SDL's disk driver writes
 # into SDL_DISKAUDIOFILE.
 heard() {
-  poll 30 holds_bytes "$SDL_DISKAUDIOFILE" $((44100 * 4 * SECONDS_HEARD)) ||
-    fail "$1: the disk driver wrote no ${SECONDS_HEARD} s of sound"
-  python3 "$hostile_py" level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD"
+  wait_sound "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD" "$1"
+  sound_level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD"
 }
 
-
 # start_heard WHAT ASSET CLASS: the game with ASSET replaced by CLASS, heard
-# through SDL's disk driver; sets WINDOW and LEVEL, the music's first second.
+# through SDL's disk driver; sets window and LEVEL, the music's first second.
 start_heard() {
   data_with "$2" "$3"
   export SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
   start_watched
-  WINDOW=$(wait_window) || fail "$1: no window"
+  game_window "$1"
   LEVEL=$(heard "$1")
 }

@@ -18,17 +18,15 @@ Not enough memory for the font's glyphs"
 
 # plays WHAT: the game shows its window, says nothing and quits on Escape.
 plays() {
-  local window
-  window=$(wait_window) || fail "$1: no window"
-  wait_shot "$window" "hostile-font-${1// /-}" "$DATA_DIR/images/titlescreen.png" ||
-    fail "$1: the title picture is not on screen"
-  quit "$1" "$window"
+  game_window "$1"
+  wait_picture "$window" "hostile-font-${1// /-}" "$DATA_DIR/images/titlescreen.png" "$1"
+  quit_with_escape "$window" "$1"
   silent_stderr "$1"
 }
 
 # refused WHAT [MESSAGE]: status 1 and one line, MESSAGE or any of the font's.
 refused() {
-  finish "$1" 1
+  expect_exit 1 "$1"
   [ "$(wc -l <"$work/stderr")" = 1 ] || fail "$1: standard error is not one line"
   if [ -n "${2:-}" ]; then
     [ "$(cat "$work/stderr")" = "$2" ] || fail "$1: the message is not \"$2\""
@@ -41,7 +39,8 @@ refused() {
 # or ends (it was refused). The window alone tells neither: it opens before
 # the font is read.
 accepted() {
-  poll 60 title_or_end "$1" || fail "$1: neither the title nor the end of the game within 60 s"
+  poll "$SCREEN_WAIT" title_or_end "$1" ||
+    fail "$1: neither the title nor the end of the game within ${SCREEN_WAIT} s"
   [ ! -s "$work/status" ]
 }
 title_or_end() {

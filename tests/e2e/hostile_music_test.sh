@@ -15,7 +15,7 @@ music() {
   else
     [ "$LEVEL" -le "$QUIET" ] || fail "$what: not silent (RMS $LEVEL)"
   fi
-  quit "$what" "$WINDOW"
+  quit_with_escape "$window" "$what"
   silent_stderr "$what"
   [ "$1" = intact ] && music_baseline=$(peak_of)
   within_bound "$what (RMS $LEVEL)" "$music_baseline"

@@ -10,14 +10,14 @@ python3 "$hostile_py" white "$white"
 # title CLASS: the title screen replaced; it shows as a white quad. The
 # intact one comes first and sets the memory bound.
 title() {
-  local what="title $1" window
+  local what="title $1"
   data_with images/titlescreen.png "$1"
   start_watched
-  window=$(wait_window) || fail "$what: no window"
+  game_window "$what"
   local picture=$white
   [ "$1" = intact ] && picture="$DATA_DIR/images/titlescreen.png"
-  wait_shot "$window" "hostile-title-$1" "$picture" || fail "$what: the title is not as it should be"
-  quit "$what" "$window"
+  wait_picture "$window" "hostile-title-$1" "$picture" "$what"
+  quit_with_escape "$window" "$what"
   silent_stderr "$what"
   [ "$1" = intact ] && title_baseline=$(peak_of)
   within_bound "$what" "$title_baseline"
@@ -27,14 +27,12 @@ title() {
 # through the instructions starts the game, which plays. The intact one
 # comes first and sets the memory bound.
 sprite() {
-  local what="blower $1" window
+  local what="blower $1"
   data_with images/blower.png "$1"
   start_watched
-  window=$(wait_window) || fail "$what: no window"
-  wait_shot "$window" "hostile-blower-$1-title" "$DATA_DIR/images/titlescreen.png" ||
-    fail "$what: the title picture is not on screen"
-  into_play "$what" "$window" "hostile-blower-$1"
-  quit "$what" "$window"
+  game_window "$what"
+  start_play "$window" "hostile-blower-$1" "$what"
+  quit_with_escape "$window" "$what"
   silent_stderr "$what"
   [ "$1" = intact ] && play_baseline=$(peak_of)
   within_bound "$what" "$play_baseline"

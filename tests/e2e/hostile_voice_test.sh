@@ -11,8 +11,8 @@ voice() {
   local what="voice $1"
   start_heard "$what" audio/squibble.mp3 "$1"
   [ "$LEVEL" -gt "$QUIET" ] || fail "$what: the music is silent (RMS $LEVEL)"
-  into_play "$what" "$WINDOW" "hostile-voice-$1"
-  quit "$what" "$WINDOW"
+  start_play "$window" "hostile-voice-$1" "$what"
+  quit_with_escape "$window" "$what"
   silent_stderr "$what"
   [ "$1" = intact ] && voice_baseline=$(peak_of)
   within_bound "$what" "$voice_baseline"

@@ -12,12 +12,9 @@ source "$(dirname "$0")/elsewhere.sh"
 run_installed() {
   local name=$1
   start_game /
-  window=$(wait_window) || fail "$name: the installed game opened no window titled Zavrelle"
-  [ -n "$window" ] || fail "$name: the installed game opened no window titled Zavrelle"
-  wait_title "$window" "$name" || fail "$name: the installed game does not show images/titlescreen.png"
-  xdotool windowfocus --sync "$window" key Escape
-  wait_exit 10 >"$work/exit"
-  [ "$(cat "$work/exit")" = 0 ] || fail "$name: Escape ended the installed game with status $(cat "$work/exit")"
+  game_window "$name, installed"
+  wait_picture "$window" "$name" "$DATA_DIR/images/titlescreen.png" "$name, installed"
+  quit_with_escape "$window" "$name, installed"
 }
 
 GAME_BINARY=$INSTALLED_BINARY ZAVRELLE_DATA=$INSTALLED_DATA run_installed installed-named

@@ -28,15 +28,32 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb
 
+# How long each kind of wait may take on a busy machine before the test
+# gives up: the game's window to be mapped; the game's answer to its start or
+# to an input, on screen or in where it puts the pointer; the game to end;
+# SDL's disk driver to write sound. How long the game itself takes to win,
+# lose or carry a desire off is the game's own, and said where it is awaited.
+readonly WINDOW_WAIT=30
+readonly SCREEN_WAIT=60
+readonly EXIT_WAIT=60
+readonly SOUND_WAIT=60
+
+# fail WHAT: says what went wrong and what the game did: whether it is still
+# running or how it ended, and the last lines it wrote on standard error.
 fail() {
   echo "FAIL: $*" >&2
-  [ -s "$work/stderr" ] && { echo "--- game stderr:" >&2; cat "$work/stderr" >&2; }
+  if [ -s "$work/status" ]; then
+    echo "--- the game ended with status $(cat "$work/status")" >&2
+  elif [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    echo "--- the game is still running" >&2
+  fi
+  [ -s "$work/stderr" ] && { echo "--- the game's last lines on standard error:" >&2; tail -n 30 "$work/stderr" >&2; }
   exit 1
 }
 
 # start_game [DIR]: runs the game in DIR (the data folder by default) and sets
 # GAME_PID. Its exit status lands in a file, so that wait_exit also works from
-# a subshell such as $(wait_exit 10).
+# a subshell such as $(wait_exit).
 start_game() {
   local dir=${1:-$DATA_DIR}
   rm -f "$work/pid" "$work/status"
@@ -51,11 +68,18 @@ start_game() {
   GAME_WAITER=$!
   poll 10 test -s "$work/pid" || fail "the game was not started"
   GAME_PID=$(cat "$work/pid")
+  GAME_STARTED=$SECONDS
 }
 
-# Prints the id of the game's window once it is mapped, or fails after 20 s.
-wait_window() {
-  poll 20 visible_window
+# game_window [WHAT]: waits for the game's window to be mapped and sets
+# window to its id; fails, naming WHAT, when the game ends first or there is
+# none in time.
+game_window() {
+  poll "$WINDOW_WAIT" window_or_end || true
+  window=$(visible_window) || fail "${1:+$1: }no window titled Zavrelle${GAME_PID:+ after $((SECONDS - GAME_STARTED)) s}"
+}
+window_or_end() {
+  [ -s "$work/status" ] || visible_window >/dev/null
 }
 
 # visible_window: prints the id of the game's window if it is mapped now.
@@ -97,10 +121,10 @@ output_of() {
   last_output=$("$@" 2>&1)
 }
 
-# wait_exit SECONDS: waits for the game to end and prints its exit status, or
-# "timeout".
+# wait_exit [SECONDS]: waits for the game to end and prints its exit status,
+# or "timeout".
 wait_exit() {
-  if poll "$1" test -s "$work/status"; then
+  if poll "${1:-$EXIT_WAIT}" test -s "$work/status"; then
     cat "$work/status"
   else
     echo timeout
@@ -116,37 +140,54 @@ shot() {
   "$WINDOW_SHOT" "$window" "$SHOT_DIR/$name.png" "$@"
 }
 
-# wait_picture WINDOW NAME FILE: waits, for up to a minute, until the window
-# shows the picture in FILE; fails saying how far off the last shot was.
+# wait_picture WINDOW NAME FILE [WHAT]: waits until the window shows the
+# picture in FILE; fails, naming WHAT, saying how far off the last shot was.
 wait_picture() {
-  wait_for 60 "the window to show ${3#"$DATA_DIR"/}" shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null
+  wait_for "$SCREEN_WAIT" "${4:+$4: }the window to show ${3#"$DATA_DIR"/}" \
+    shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null
 }
 
-colours() { python3 "$here/colours.py" "$@"; }
+# wait_sound FILE SECONDS [WHAT]: waits until SDL's disk driver has written
+# SECONDS of 16-bit stereo at 44100 Hz into FILE.
+wait_sound() {
+  poll "$SOUND_WAIT" holds_bytes "$1" $((44100 * 4 * $2)) ||
+    fail "${3:+$3: }the disk driver wrote no $2 s of sound within ${SOUND_WAIT} s"
+}
+
+# sound_level FILE SECONDS: the RMS of the first SECONDS of what the disk
+# driver wrote, in steps of 1/32768 of full scale.
+sound_level() { python3 "$here/hostile.py" level "$1" "$2"; }
+# About -50 dB below full scale: anything quieter is silence.
+readonly QUIET=100
+
+# Debian's own interpreter, which has python3-pil.
+colours() { /usr/bin/python3 "$here/colours.py" "$@"; }
 
 # Mean difference per channel, out of 255, that the round trip of a
 # 1024 by 768 picture through a 1024 by 1024 texture may leave.
 readonly SCREEN_LIMIT=4
 
-# start_play WINDOW: clicks from the title through the instructions into
-# play, each click only once its picture is on screen, and waits for the
-# first frame of play. The pointer rests at the window's centre; PLAY_BEGAN
-# is the test's $SECONDS at the click into play.
+# start_play WINDOW [NAME [WHAT]]: clicks from the title through the
+# instructions into play, each click only once its picture is on screen, and
+# waits for the first frame of play, whose status text the instructions never
+# show. The shots are named after NAME (the test's name by default); the
+# pointer rests at the window's centre; PLAY_BEGAN is the test's $SECONDS at
+# the click into play.
 start_play() {
-  local window=$1
-  wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png"
+  local window=$1 name=${2:-$test_name} what=${3:-}
+  wait_picture "$window" "$name-title" "$DATA_DIR/images/titlescreen.png" "$what"
   xdotool mousemove --window "$window" 512 384 click 1
-  wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png"
+  wait_picture "$window" "$name-instructions" "$DATA_DIR/images/instructions.png" "$what"
   PLAY_BEGAN=$SECONDS
   xdotool click 1
-  wait_for 60 "the status text of play" in_play "$window"
+  wait_for "$SCREEN_WAIT" "${what:+$what: }the status text of play" in_play "$window" "$name" >/dev/null
 }
 
-# in_play WINDOW: succeeds once the window shows the status text of play.
+# in_play WINDOW NAME: succeeds once the window shows the status text of play.
 in_play() {
-  shot "$1" "$test_name-playing"
+  shot "$1" "$2-playing"
   local count
-  read -r count _ < <(colours lit "$SHOT_DIR/$test_name-playing.png" 440 640 1024 768)
+  read -r count _ < <(colours lit "$SHOT_DIR/$2-playing.png" 440 640 1024 768)
   [ "$count" -gt 1000 ] || { echo "$count lit pixels where the status text goes"; return 1; }
 }
 
@@ -155,12 +196,21 @@ press() {
   xdotool windowfocus --sync "$1" key "$2"
 }
 
-# quit_with_escape WINDOW [WHEN]: Escape must end the game with status 0.
-quit_with_escape() {
-  press "$1" Escape
+# expect_exit STATUS WHAT: the game must end, and with that status; one
+# still running after EXIT_WAIT has hung.
+expect_exit() {
   local status
-  status=$(wait_exit 30)
-  [ "$status" = 0 ] || fail "Escape${2:+ $2} ended the game with status $status"
+  status=$(wait_exit)
+  [ "$status" != timeout ] || fail "$2: the game is still running after ${EXIT_WAIT} s"
+  [ "$status" = "$1" ] || fail "$2: the game ended with status $status, not $1"
+}
+
+# quit_with_escape WINDOW [WHAT]: with the pointer over the window, Escape
+# must end the game with status 0.
+quit_with_escape() {
+  xdotool mousemove --window "$1" 500 400
+  press "$1" Escape
+  expect_exit 0 "${2:+$2: }Escape"
 }
 
 # has_size WINDOW: succeeds while the window is 1024 by 768; prints its size.

@@ -9,10 +9,7 @@ echo "This is a note, not a font." >"$work/badfont/fonts/PERPB.TTF"
 
 for dir in nofont badfont; do
   start_game "$work/$dir"
-  # Not in $( ): the game is a child of this shell only.
-  wait_exit 30 >"$work/exit"
-  status=$(cat "$work/exit")
-  [ "$status" = 1 ] || fail "$dir: the game ended with status $status, not 1"
+  expect_exit 1 "$dir"
   printf '%s\n' "$message" | cmp -s - "$work/stderr" ||
     fail "$dir: standard error is not the message alone"
 done

@@ -10,8 +10,7 @@ readonly SEED=3
 # play_a_game NAME: a new game, into play.
 play_a_game() {
   start_game "$DATA_DIR" --seed "$SEED"
-  window=$(wait_window) || fail "$1: no window titled Zavrelle"
-  [ -n "$window" ] || fail "$1: no window titled Zavrelle"
+  game_window "$1"
   start_play "$window"
 }
 
@@ -20,7 +19,7 @@ play_a_game() {
 # blower as it was seen there.
 follow() {
   xdotool mousemove --window "$window" "$2" "$3"
-  wait_for 60 "the blower at ($4, $5) for the pointer at ($2, $3)" \
+  wait_for "$SCREEN_WAIT" "the blower at ($4, $5) for the pointer at ($2, $3)" \
     scatter_and_look "$1" "$4" "$5"
 }
 # Left alone, the swarm would carry off every desire and end the game within
@@ -34,12 +33,12 @@ scatter_and_look() {
 # The blower, in a game of its own.
 play_a_game blower
 follow inside 400 500 400 500 >/dev/null
-# Beyond each of its limits, x -40 to 40 and y 10 to 65, it stops there.
-follow left 15 400 102 400 >/dev/null
-follow right 1010 400 922 400 >/dev/null
-follow top 300 8 300 102 >/dev/null
-follow bottom 300 760 300 666 >/dev/null
-follow corner 1020 5 "$TOP_RIGHT_X" "$TOP_RIGHT_Y" >/dev/null
+# Beyond each of its limits it stops there.
+follow left 15 400 "$BLOWER_LEFT_X" 400 >/dev/null
+follow right 1010 400 "$BLOWER_RIGHT_X" 400 >/dev/null
+follow top 300 8 300 "$BLOWER_TOP_Y" >/dev/null
+follow bottom 300 760 300 "$BLOWER_BOTTOM_Y" >/dev/null
+follow corner 1020 5 "$BLOWER_RIGHT_X" "$BLOWER_TOP_Y" >/dev/null
 
 # A drag a quarter turn round the blower turns it a quarter turn, in the
 # bottom-left of the field, away from where the desires lie.
@@ -48,7 +47,7 @@ seen=$(follow before-turn "$TURN_X" "$TURN_Y" "$TURN_X" "$TURN_Y")
 read -r _ _ before <<<"$seen"
 turn_blower "$window" 90
 pointer_at "$window" "$TURN_X" "$TURN_Y" >/dev/null || fail "after the turn the pointer is at $(pointer_in "$window")"
-wait_for 30 "the blower a quarter turn on from $before, where the turn began" \
+wait_for "$SCREEN_WAIT" "the blower a quarter turn on from $before, where the turn began" \
   blower_facing "$window" after-turn "$TURN_X" "$TURN_Y" "$(calc "$before + 90")" 3 >/dev/null
 
 quit_with_escape "$window" "after the blower's tests"
@@ -59,7 +58,7 @@ play_a_game desires
 # is turned up and to the right, so that its air blows over the corner of
 # the field where few buggies come from, and never across their way there.
 readonly DROP_X=970 DROP_Y=720 NEAR=100
-seen=$(follow aside "$DROP_X" "$DROP_Y" 922 666)
+seen=$(follow aside "$DROP_X" "$DROP_Y" "$BLOWER_RIGHT_X" "$BLOWER_BOTTOM_Y")
 read -r _ _ facing <<<"$seen"
 turn_blower "$window" "$(turn_by "$facing" 315)"
 
@@ -78,7 +77,7 @@ scattered() {
 gathered() { ! scattered gathered; }
 wait_for 60 "the swarm gathered round its desires" gathered >/dev/null
 xdotool click 2
-scattered_seen=$(wait_for 30 "the swarm scattered over the field" scattered scattered)
+scattered_seen=$(wait_for "$SCREEN_WAIT" "the swarm scattered over the field" scattered scattered)
 
 # desire_by_drop NAME TEST LIMIT: takes a shot and succeeds when the number
 # of desire pixels by the drop passes [ N TEST LIMIT ]; prints it.
@@ -100,7 +99,7 @@ readonly DESIRE_SHOWN=1500 DESIRE_GONE=500
 seen=$(desire_by_drop before-drop -lt "$DESIRE_GONE") || fail "before the drop: $seen"
 dropped_at=$SECONDS
 xdotool click 3
-wait_for 30 "the dropped desire by the pointer" desire_by_drop dropped -ge "$DESIRE_SHOWN" >/dev/null
+wait_for "$SCREEN_WAIT" "the dropped desire by the pointer" desire_by_drop dropped -ge "$DESIRE_SHOWN" >/dev/null
 wait_for 60 "the buggies to carry the dropped desire away" desire_by_drop carried -lt "$DESIRE_GONE" >/dev/null
 
 quit_with_escape "$window" "after the desires' tests"

@@ -4,8 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_game
-window=$(wait_window) || fail "no window titled Zavrelle"
-[ -n "$window" ] || fail "no window titled Zavrelle"
+game_window
 start_play "$window"
 # The blower follows the pointer to the middle of the field.
 xdotool mousemove --window "$window" 500 380
@@ -19,7 +18,7 @@ arrived() {
   echo "only $black black pixels: where are the buggies?"
   [ "$black" -gt 1000 ]
 }
-wait_for 60 "the buggies on the field" arrived >/dev/null
+wait_for "$SCREEN_WAIT" "the buggies on the field" arrived >/dev/null
 black=$(colours black "$SHOT_DIR/play.png")
 distinct=$(colours distinct "$SHOT_DIR/play.png")
 [ "$distinct" -gt 50 ] || fail "the play scene shows only $distinct colours"
@@ -39,7 +38,7 @@ turned_red() {
   echo "only $red pixels turned red after the scatter"
   [ "$red" -gt 100 ]
 }
-wait_for 30 "buggies turned red in the cone" turned_red >/dev/null
+wait_for "$SCREEN_WAIT" "buggies turned red in the cone" turned_red >/dev/null
 red=$(colours newly-red "$SHOT_DIR/play.png" "$SHOT_DIR/scattered.png")
 
 quit_with_escape "$window"

@@ -2,25 +2,20 @@
 # field's places are in window pixels, how to find the blower on screen, how
 # to turn it as a player does, and how fast the game drew.
 
-# One world unit is 384 / 37.5 window pixels; x runs from -50 at the left,
-# y from 0 at the bottom of the 768-pixel window.
-readonly PIXELS_PER_UNIT=10.24
-# The blower's top-right limit, world (40, 65), to the nearest pixel.
-readonly TOP_RIGHT_X=922 TOP_RIGHT_Y=102
+# Where the blower stands at each of its limits, in window pixels, and how
+# far the game lifts the pointer when a turn begins, as the game's own code
+# works them out: BLOWER_LEFT_X, BLOWER_RIGHT_X, BLOWER_TOP_Y, BLOWER_BOTTOM_Y
+# and GRAB_LIFT.
+field_limits=$("$FIELD_PIXELS" limits) || fail "field_pixels gave no limits"
+readonly $field_limits
 # How near the blower's picture must be to where it should be, and how far
 # round that spot it is looked for: a busy machine looks at a whole
 # screenshot slowly, while the game goes on in real time.
 readonly BLOWER_SLACK=6 BLOWER_SEARCH=150
-# A turn starts by lifting the pointer this far.
-readonly GRAB_LIFT=50
 # How far from the blower the pointer goes round it while turning.
 readonly TURN_RADIUS=80
 
 calc() { python3 -c "import math; print($1)"; }
-
-# pixel_x WORLD_X, pixel_y WORLD_Y: the nearest window pixel.
-pixel_x() { calc "round(512 + $1 * $PIXELS_PER_UNIT)"; }
-pixel_y() { calc "round(768 - $1 * $PIXELS_PER_UNIT)"; }
 
 # blower_near WINDOW NAME X Y: takes a shot and prints "X Y FACING" of the
 # blower in it; succeeds when it stands within BLOWER_SLACK pixels of (X, Y).
@@ -81,27 +76,15 @@ turn_blower() {
   local window=$1 degrees=$2 x y
   read -r x y < <(pointer_in "$window")
   # Where the pointer goes, worked out before the press, so that the drag
-  # takes no longer than the game's own answers: the turn counts from the
-  # direction of the lifted pointer, seen from the blower, which stands where
-  # the pointer was, within its limits.
+  # takes no longer than the game's own answers.
   local to_x to_y
-  read -r to_x to_y < <(python3 - "$x" "$y" "$degrees" <<EOF
-import math, sys
-x, y, degrees = map(float, sys.argv[1:])
-bx = min(max((x - 512) / $PIXELS_PER_UNIT, -40), 40)
-by = min(max((768 - y) / $PIXELS_PER_UNIT, 10), 65)
-grab = math.atan2((768 - y + $GRAB_LIFT) / $PIXELS_PER_UNIT - by, (x - 512) / $PIXELS_PER_UNIT - bx)
-to = grab + math.radians(degrees)
-print(round(512 + bx * $PIXELS_PER_UNIT + $TURN_RADIUS * math.cos(to)),
-      round(768 - by * $PIXELS_PER_UNIT - $TURN_RADIUS * math.sin(to)))
-EOF
-  )
+  read -r to_x to_y < <("$FIELD_PIXELS" turn "$x" "$y" "$degrees" "$TURN_RADIUS")
   xdotool mousedown 1
-  wait_for 30 "the pointer lifted as the turn begins" pointer_at "$window" "$x" "$((y - GRAB_LIFT))" >/dev/null
+  wait_for "$SCREEN_WAIT" "the pointer lifted as the turn begins" pointer_at "$window" "$x" "$((y - GRAB_LIFT))" >/dev/null
   xdotool mousemove --window "$window" "$to_x" "$to_y"
-  wait_for 30 "the pointer to go round the blower" pointer_at "$window" "$to_x" "$to_y" >/dev/null
+  wait_for "$SCREEN_WAIT" "the pointer to go round the blower" pointer_at "$window" "$to_x" "$to_y" >/dev/null
   xdotool mouseup 1
-  wait_for 30 "the pointer put back where the turn began" pointer_at "$window" "$x" "$y" >/dev/null
+  wait_for "$SCREEN_WAIT" "the pointer put back where the turn began" pointer_at "$window" "$x" "$y" >/dev/null
 }
 
 # played_for SECONDS: succeeds once play has lasted that long, counted from

@@ -3,8 +3,7 @@
 source "$(dirname "$0")/lib.sh"
 
 start_game
-window=$(wait_window) || fail "no window titled Zavrelle"
-[ -n "$window" ] || fail "no window titled Zavrelle"
+game_window
 wait_picture "$window" screens-title "$DATA_DIR/images/titlescreen.png"
 xdotool mousemove --window "$window" 512 384 click 1
 wait_picture "$window" screens-instructions "$DATA_DIR/images/instructions.png"

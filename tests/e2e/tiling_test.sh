@@ -8,22 +8,21 @@ source "$here/player.sh"
 printf 'focus_follows_mouse no\n' >"$work/i3.conf"
 i3 -c "$work/i3.conf" >"$work/i3.log" 2>&1 &
 HELPER_PIDS+=($!)
-wait_for 60 "i3 to take over the screen" i3-msg -t get_version >/dev/null
+wait_for "$SCREEN_WAIT" "i3 to take over the screen" i3-msg -t get_version >/dev/null
 
 start_game "$DATA_DIR" --seed 4
-window=$(wait_window) || fail "no window titled Zavrelle"
-[ -n "$window" ] || fail "no window titled Zavrelle"
+game_window
 
-size=$(wait_for 60 "the window at 1024x768 under i3" has_size "$window")
+size=$(wait_for "$SCREEN_WAIT" "the window at 1024x768 under i3" has_size "$window")
 start_play "$window"
 
 xdotool mousemove --window "$window" 300 500
-wait_for 60 "the blower under the pointer at (300, 500)" blower_near "$window" followed 300 500 >/dev/null
+wait_for "$SCREEN_WAIT" "the blower under the pointer at (300, 500)" blower_near "$window" followed 300 500 >/dev/null
 
 # Above the blower's top limit, so that the desire is not hidden under it.
 readonly DROP_X=512 DROP_Y=25
 xdotool mousemove --window "$window" "$DROP_X" "$DROP_Y"
-wait_for 60 "the blower at its top limit" blower_near "$window" before-drop "$DROP_X" 102 >/dev/null
+wait_for "$SCREEN_WAIT" "the blower at its top limit" blower_near "$window" before-drop "$DROP_X" "$BLOWER_TOP_Y" >/dev/null
 xdotool click 3
 dropped() {
   shot "$window" "$test_name-dropped"
@@ -33,7 +32,7 @@ dropped() {
   echo "$n new desire pixels, centred on ($x, $y)"
   [ "$n" -ge 500 ] && [ "$(calc "int(abs($x - $DROP_X) <= 8)")" = 1 ]
 }
-seen=$(wait_for 30 "a desire where the right click was" dropped)
+seen=$(wait_for "$SCREEN_WAIT" "a desire where the right click was" dropped)
 
 quit_with_escape "$window"
 echo "tiling_test passed: the window is $size under i3; $seen"

@@ -3,15 +3,14 @@
 source "$(dirname "$0")/lib.sh"
 
 start_game
-window=$(wait_window) || fail "no window titled Zavrelle"
-[ -n "$window" ] || fail "no window titled Zavrelle"
+game_window
 
 has_size "$window" >/dev/null || fail "window is $(has_size "$window")"
 
 # The game asks its size back at once; how soon it gets it is up to the
 # machine, so the size is watched for until it is back.
 xdotool windowsize "$window" 800 600
-wait_for 30 "a resize to 800x600 undone" has_size "$window" >/dev/null
+wait_for "$SCREEN_WAIT" "a resize to 800x600 undone" has_size "$window" >/dev/null
 
 quit_with_escape "$window"
 echo "window_test passed"

@@ -15,15 +15,14 @@ readonly DROP_FROM=10 DROP_UNTIL=14
 
 count_frames
 start_game "$DATA_DIR" --seed "$SEED"
-window=$(wait_window) || fail "no window titled Zavrelle"
-[ -n "$window" ] || fail "no window titled Zavrelle"
+game_window
 start_play "$window"
 
 # Parked at the top-right limit, where the pointer is, and turned from the
 # facing the seed gives it. The test looks at the blower only once the desire
 # is down: on a busy machine a look takes seconds, and the drop must not
 # wait for it.
-xdotool mousemove --window "$window" "$TOP_RIGHT_X" "$TOP_RIGHT_Y"
+xdotool mousemove --window "$window" "$BLOWER_RIGHT_X" "$BLOWER_TOP_Y"
 start=$("$START_FACING" "$SEED")
 turn_blower "$window" "$(turn_by "$start" "$TARGET_FACING")"
 
@@ -35,8 +34,8 @@ poll "$DROP_UNTIL" played_for "$DROP_FROM"
 dropped=$((SECONDS - PLAY_BEGAN))
 [ "$dropped" -le "$DROP_UNTIL" ] || fail "the drop came too late, $dropped s into play"
 xdotool mousemove --window "$window" 1023 0 click 3
-wait_for 30 "the blower parked at its top-right limit, facing $TARGET_FACING" \
-  blower_facing "$window" turned "$TOP_RIGHT_X" "$TOP_RIGHT_Y" "$TARGET_FACING" 2 >/dev/null
+wait_for "$SCREEN_WAIT" "the blower parked at its top-right limit, facing $TARGET_FACING" \
+  blower_facing "$window" turned "$BLOWER_RIGHT_X" "$BLOWER_TOP_Y" "$TARGET_FACING" 2 >/dev/null
 
 wait_for 400 "the game to show Victory!" ended_with "$window" won won
 took=$((SECONDS - PLAY_BEGAN))

@@ -19,7 +19,7 @@
 GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter);
 
 // The steps of pngBind, for callers that read the files on other threads
-// (PictureReads): decodePng and fitToTexture touch no OpenGL and may run on
+// (PngDecodeThreads): decodePng and fitToTexture touch no OpenGL and may run on
 // any thread, uploadPicture needs the thread of the GL context.
 
 // 8-bit RGB or RGBA pixels, top row first, rows packed tight; after

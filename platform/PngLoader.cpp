@@ -1,6 +1,6 @@
-#include "render/PngLoader.h"
+#include "platform/PngLoader.h"
 
-#include "render/ImageResample.h"
+#include "platform/ImageResample.h"
 
 #include <png.h>
 
@@ -214,8 +214,8 @@ GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint 
     int height = picture.height;
     const unsigned char* pixels = picture.pixels.data();
     for (std::size_t level = 0;; ++level) {
-        // The internal format by its enum, the same as the upload's:
-        // WebGL refuses a component count, and any other format.
+        // The internal format named as the upload's own: some GLs (WebGL
+        // among them) take no component count and no conversion.
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(format), width,
                      height, 0, format, GL_UNSIGNED_BYTE, pixels);
         if (level == picture.smaller.size()) {

@@ -1,4 +1,4 @@
-#include "app/WindowSizeHints.h"
+#include "platform/WindowSizeHints.h"
 
 // A page's canvas has no window manager to ask.
 #if defined(_WIN32) || defined(__EMSCRIPTEN__)

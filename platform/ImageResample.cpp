@@ -1,4 +1,4 @@
-#include "render/ImageResample.h"
+#include "platform/ImageResample.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,41 +48,33 @@ unsigned char rounded(unsigned sum) {
     return static_cast<unsigned char>((sum + WHOLE / 2) / WHOLE);
 }
 
-} // namespace
-
-std::vector<unsigned char> resampleArea(const std::vector<unsigned char>& source, int width,
-                                        int height, int channels, int targetWidth,
-                                        int targetHeight) {
-    // Rows first, then columns: each axis on its own gives the same area
-    // weights as both at once.
-    std::vector<unsigned char> rows = source;
-    if (targetWidth != width) {
-        rows.assign(static_cast<std::size_t>(targetWidth) * height * channels, 0);
-        std::vector<Cover> covers = coversOf(width, targetWidth);
-        for (int y = 0; y < height; ++y) {
-            const unsigned char* from =
-                source.data() + static_cast<std::size_t>(y) * width * channels;
-            unsigned char* to = rows.data() + static_cast<std::size_t>(y) * targetWidth * channels;
-            for (int x = 0; x < targetWidth; ++x) {
-                const Cover& cover = covers[static_cast<std::size_t>(x)];
-                for (int c = 0; c < channels; ++c) {
-                    unsigned sum = 0;
-                    for (std::size_t k = 0; k < cover.shares.size(); ++k) {
-                        sum += cover.shares[k] * from[(cover.first + k) * channels + c];
-                    }
-                    to[static_cast<std::size_t>(x) * channels + c] = rounded(sum);
+std::vector<unsigned char> resampleRows(const std::vector<unsigned char>& source, int width,
+                                        int height, int channels, int targetWidth) {
+    std::vector<unsigned char> rows(static_cast<std::size_t>(targetWidth) * height * channels, 0);
+    std::vector<Cover> covers = coversOf(width, targetWidth);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* from = source.data() + static_cast<std::size_t>(y) * width * channels;
+        unsigned char* to = rows.data() + static_cast<std::size_t>(y) * targetWidth * channels;
+        for (int x = 0; x < targetWidth; ++x) {
+            const Cover& cover = covers[static_cast<std::size_t>(x)];
+            for (int c = 0; c < channels; ++c) {
+                unsigned sum = 0;
+                for (std::size_t k = 0; k < cover.shares.size(); ++k) {
+                    sum += cover.shares[k] * from[(cover.first + k) * channels + c];
                 }
+                to[static_cast<std::size_t>(x) * channels + c] = rounded(sum);
             }
         }
     }
-    if (targetHeight == height) {
-        return rows;
-    }
-    std::vector<unsigned char> target(static_cast<std::size_t>(targetWidth) * targetHeight *
-                                      channels);
-    // Each column is a line whose samples lie a whole row apart; resampling
-    // every column of a row together keeps the reads in order.
-    std::size_t rowBytes = static_cast<std::size_t>(targetWidth) * channels;
+    return rows;
+}
+
+// Each column is a line whose samples lie a whole row apart; resampling
+// every column of a row together keeps the reads in order.
+std::vector<unsigned char> resampleColumns(const std::vector<unsigned char>& rows, int width,
+                                           int height, int channels, int targetHeight) {
+    std::vector<unsigned char> target(static_cast<std::size_t>(width) * targetHeight * channels);
+    std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
     std::vector<Cover> covers = coversOf(height, targetHeight);
     std::vector<std::uint16_t> sums(rowBytes);
     for (int y = 0; y < targetHeight; ++y) {
@@ -101,6 +93,21 @@ std::vector<unsigned char> resampleArea(const std::vector<unsigned char>& source
         }
     }
     return target;
+}
+
+} // namespace
+
+std::vector<unsigned char> resampleArea(const std::vector<unsigned char>& source, int width,
+                                        int height, int channels, int targetWidth,
+                                        int targetHeight) {
+    // Rows first, then columns: each axis on its own gives the same area
+    // weights as both at once.
+    std::vector<unsigned char> rows =
+        targetWidth != width ? resampleRows(source, width, height, channels, targetWidth) : source;
+    if (targetHeight == height) {
+        return rows;
+    }
+    return resampleColumns(rows, targetWidth, height, channels, targetHeight);
 }
 
 std::vector<unsigned char> halvePicture(const std::vector<unsigned char>& source, int width,

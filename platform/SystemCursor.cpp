@@ -1,4 +1,4 @@
-#include "app/SystemCursor.h"
+#include "platform/SystemCursor.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/Page.h"

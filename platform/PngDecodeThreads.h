@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/PngLoader.h"
+#include "platform/PngLoader.h"
 
 #include <thread>
 #include <vector>
@@ -8,15 +8,15 @@
 // PNG files read side by side, each on a thread of its own (decodePng and
 // fitToTexture), while the GL thread goes on with its own work; the GL
 // thread then takes the pictures, in any order, and makes their textures.
-class PictureReads {
+class PngDecodeThreads {
   public:
     // Starts every read; called on the GL thread, which knows the largest
     // texture side.
-    explicit PictureReads(std::vector<const char*> fileNames);
+    explicit PngDecodeThreads(std::vector<const char*> fileNames);
     // Waits for the reads that nobody took.
-    ~PictureReads();
-    PictureReads(const PictureReads&) = delete;
-    PictureReads& operator=(const PictureReads&) = delete;
+    ~PngDecodeThreads();
+    PngDecodeThreads(const PngDecodeThreads&) = delete;
+    PngDecodeThreads& operator=(const PngDecodeThreads&) = delete;
 
     // Waits for file i; a file that could not be read gives a picture
     // without channels.
