@@ -96,6 +96,8 @@ def test_play(driver, server):
     before = game.shot("play-before-drop")
     game.click(40, 40, MouseButton.RIGHT)
     dropped = poll(30, "a desire dropped at the pointer", lambda: desire_in(game, before, 0, 0, 90, 90))
+    # The whole page as a player sees it, for the README.
+    driver.save_screenshot(os.path.join(page.SHOT_DIR, "page-play.png"))
 
     # The blower follows the pointer, and a drag turns it.
     game.move(512, 400)
