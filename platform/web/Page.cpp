@@ -16,6 +16,17 @@ int pageY() {
     return EM_ASM_INT({ return Browser.mouseY; });
 }
 
+// What the X server does after a warp: a motion event where the pointer now
+// is, a drag while a button is held, after the event being handled.
+void deliverWarp(void*) {
+    EM_ASM({
+        var motion = GLUT.buttons ? GLUT.motionFunc : GLUT.passiveMotionFunc;
+        if (motion) {
+            dynCall("vii", motion, [ Browser.mouseX, Browser.mouseY ]);
+        }
+    });
+}
+
 } // namespace
 
 void gamePointer(int& x, int& y) {
@@ -25,6 +36,7 @@ void gamePointer(int& x, int& y) {
 
 void warpGamePointer(int x, int y) {
     pointer.warp(x, y, pageX(), pageY());
+    emscripten_async_call(deliverWarp, nullptr, 0);
 }
 
 void ignorePageKeyRepeat() {

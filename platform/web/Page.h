@@ -6,7 +6,8 @@
 // Replaces GLUT's pointer position (which the browser's GLUT reports one
 // event late) by the game's own pointer (PagePointer).
 void gamePointer(int& x, int& y);
-// Moves the game's pointer to window pixel (x, y).
+// Moves the game's pointer to window pixel (x, y); the game then gets a
+// motion event there, as from a warp on the desktop.
 void warpGamePointer(int x, int y);
 // Held keys give one key event, not a stream of repeats.
 void ignorePageKeyRepeat();

@@ -54,6 +54,14 @@ PROBE = r"""
       }
     });
   };
+  // Whether the page kept the right button's menu and the middle one's
+  // scrolling off the canvas, as they bubble up past it.
+  probe.menus = [];
+  probe.middles = [];
+  window.addEventListener("contextmenu", function (e) { probe.menus.push(e.defaultPrevented); });
+  window.addEventListener("mousedown", function (e) {
+    if (e.button === 1) probe.middles.push(e.defaultPrevented);
+  });
   window.addEventListener("error", function (e) { probe.errors.push("error: " + e.message); });
   window.addEventListener("unhandledrejection", function (e) {
     probe.errors.push("rejection: " + e.reason);

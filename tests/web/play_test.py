@@ -96,6 +96,10 @@ def test_play(driver, server):
     before = game.shot("play-before-drop")
     game.click(40, 40, MouseButton.RIGHT)
     dropped = poll(30, "a desire dropped at the pointer", lambda: desire_in(game, before, 0, 0, 90, 90))
+    for kind, what in (("menus", "the right button's menu"), ("middles", "the middle button's scrolling")):
+        kept = game.js("return window.__probe.%s" % kind)
+        if not kept or not all(kept):
+            raise Failure("%s was not kept off the canvas: %s" % (what, kept))
     # The whole page as a player sees it, for the README.
     driver.save_screenshot(os.path.join(page.SHOT_DIR, "page-play.png"))
 
