@@ -8,12 +8,8 @@ for state in title instructions play lost; do
   game_window "$state"
   case $state in
     title) wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$state" ;;
-    instructions)
-      wait_picture "$window" "$test_name-title" "$DATA_DIR/images/titlescreen.png" "$state"
-      xdotool mousemove --window "$window" 512 384 click 1
-      wait_picture "$window" "$test_name-instructions" "$DATA_DIR/images/instructions.png" "$state"
-      ;;
-    play) start_play "$window" ;;
+    instructions) to_instructions "$window" "$test_name" "$state" ;;
+    play) start_play "$window" "$test_name" "$state" ;;
     lost) play_untouched "$window" >/dev/null ;;
   esac
   quit_with_escape "$window" "$state"

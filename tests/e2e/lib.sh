@@ -167,17 +167,22 @@ colours() { /usr/bin/python3 "$here/colours.py" "$@"; }
 # 1024 by 768 picture through a 1024 by 1024 texture may leave.
 readonly SCREEN_LIMIT=4
 
-# start_play WINDOW [NAME [WHAT]]: clicks from the title through the
-# instructions into play, each click only once its picture is on screen, and
-# waits for the first frame of play, whose status text the instructions never
-# show. The shots are named after NAME (the test's name by default); the
-# pointer rests at the window's centre; PLAY_BEGAN is the test's $SECONDS at
-# the click into play.
-start_play() {
+# to_instructions WINDOW [NAME [WHAT]]: waits for the title, clicks, and waits
+# for the instructions. The shots are named after NAME (the test's name by
+# default), a failure after WHAT; the pointer rests at the window's centre.
+to_instructions() {
   local window=$1 name=${2:-$test_name} what=${3:-}
   wait_picture "$window" "$name-title" "$DATA_DIR/images/titlescreen.png" "$what"
   xdotool mousemove --window "$window" 512 384 click 1
   wait_picture "$window" "$name-instructions" "$DATA_DIR/images/instructions.png" "$what"
+}
+
+# start_play WINDOW [NAME [WHAT]]: on through the instructions into play, and
+# waits for the first frame of play, whose status text the instructions never
+# show. PLAY_BEGAN is the test's $SECONDS at the click into play.
+start_play() {
+  local window=$1 name=${2:-$test_name} what=${3:-}
+  to_instructions "$@"
   PLAY_BEGAN=$SECONDS
   xdotool click 1
   wait_for "$SCREEN_WAIT" "${what:+$what: }the status text of play" in_play "$window" "$name" >/dev/null
@@ -191,11 +196,6 @@ in_play() {
   [ "$count" -gt 1000 ] || { echo "$count lit pixels where the status text goes"; return 1; }
 }
 
-# press WINDOW KEY: gives the window the keyboard and presses KEY.
-press() {
-  xdotool windowfocus --sync "$1" key "$2"
-}
-
 # expect_exit STATUS WHAT: the game must end, and with that status; one
 # still running after EXIT_WAIT has hung.
 expect_exit() {
@@ -205,11 +205,10 @@ expect_exit() {
   [ "$status" = "$1" ] || fail "$2: the game ended with status $status, not $1"
 }
 
-# quit_with_escape WINDOW [WHAT]: with the pointer over the window, Escape
-# must end the game with status 0.
+# quit_with_escape WINDOW [WHAT]: with the pointer over the window and the
+# keyboard given to it, Escape must end the game with status 0.
 quit_with_escape() {
-  xdotool mousemove --window "$1" 500 400
-  press "$1" Escape
+  xdotool mousemove --window "$1" 500 400 windowfocus --sync "$1" key Escape
   expect_exit 0 "${2:+$2: }Escape"
 }
 
