@@ -57,6 +57,12 @@ void ignorePageKeyRepeat() {
 }
 
 void leavePage() {
+    // The release of the click that ended the game comes after the end.
+    static bool left = false;
+    if (left) {
+        return;
+    }
+    left = true;
     // The runtime's exit ends in a throw that only its own event loop
     // expects; from GLUT's event handlers it would reach the console.
     EM_ASM({
