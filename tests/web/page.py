@@ -242,6 +242,15 @@ class Page:
     def key(self, key):
         ActionChains(self.driver).send_keys(key).perform()
 
+    def hold(self, digit, repeats):
+        """Presses a digit key and holds it for repeats key repeats."""
+        event = {"key": digit, "code": "Digit" + digit, "text": digit,
+                 "windowsVirtualKeyCode": ord(digit)}
+        for i in range(repeats + 1):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent",
+                                        dict(event, type="keyDown", autoRepeat=i > 0))
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
+
     def in_play(self):
         count = colours.lit(self.shot(), 440, 640, 1024, 768)[0]
         return count > 1000, "%d lit pixels where the status text goes" % count

@@ -80,10 +80,15 @@ def test_play(driver, server):
     poll(60, "the status text of play", game.in_play)
     if game.js("return arguments[0].style.cursor", game.canvas) != "none":
         raise Failure("the pointer still shows in play")
-    for key, cursor in (("1", "auto"), ("2", "none")):
-        game.key(key)
-        poll(10, "key %s to set the canvas's cursor to '%s'" % (key, cursor),
-             lambda: (game.js("return arguments[0].style.cursor", game.canvas) == cursor, ""))
+    # "1" shows the pointer and "2" hides it, counting as the desktop's
+    # cursor does; a held "2" hides it by one step only, so two presses of
+    # "1" show it again.
+    for key, repeats, cursor in (("1", 0, "auto"), ("2", 0, "none"), ("2", 3, "none"),
+                                 ("1", 0, "none"), ("1", 0, "auto")):
+        game.hold(key, repeats)
+        poll(10, "key %s to leave the canvas's cursor '%s'" % (key, cursor),
+             lambda: (game.js("return arguments[0].style.cursor", game.canvas) == cursor,
+                      game.js("return arguments[0].style.cursor", game.canvas)))
 
     # The figures move: the buggies are not where they were.
     first = game.shot("play-first")
