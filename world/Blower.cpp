@@ -2,7 +2,6 @@
 
 #include "app/InputState.h"
 #include "platform/SystemCursor.h"
-#include "render/Camera.h"
 #include "render/SpriteSet.h"
 #include "support/Geometry.h"
 #include "support/Random.h"
@@ -19,9 +18,6 @@ constexpr double CONE_ACROSS = 3;
 constexpr double CONE_ALONG = 5;
 constexpr float DRAWN_SIZE = 10;
 constexpr float FULL_TURN = 360;
-
-// The grab lift in world units.
-constexpr float GRAB_LIFT = static_cast<float>(Blower::GRAB_LIFT_PIXELS * Camera::UNITS_PER_PIXEL);
 
 } // namespace
 

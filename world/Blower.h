@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/Camera.h"
+
 // The player's fan. It follows the pointer, turns when dragged, and every
 // frame sweeps a cone of air 40 units long in the direction it faces.
 class Blower {
@@ -14,6 +16,9 @@ class Blower {
     // A turn starts with the pointer lifted this many window pixels, so that
     // it points away from the blower that sits under it.
     static constexpr int GRAB_LIFT_PIXELS = 50;
+    // The same lift in world units.
+    static constexpr float GRAB_LIFT =
+        static_cast<float>(GRAB_LIFT_PIXELS * Camera::UNITS_PER_PIXEL);
 
     Blower();
 

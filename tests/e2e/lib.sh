@@ -13,6 +13,9 @@ GAME_PID=
 # Other programs a test starts beside the game, ended with it.
 HELPER_PIDS=()
 cleanup() {
+  # A step that failed without fail (xdotool finding no window, say) still
+  # says what the game was doing.
+  [ "$1" -eq 0 ] || report_game
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
   fi
@@ -25,7 +28,7 @@ cleanup() {
   stop_xvfb
   rm -rf "$work"
 }
-trap cleanup EXIT
+trap 'cleanup $?' EXIT
 start_xvfb
 
 # How long each kind of wait may take on a busy machine before the test
@@ -42,13 +45,32 @@ readonly SOUND_WAIT=60
 # running or how it ended, and the last lines it wrote on standard error.
 fail() {
   echo "FAIL: $*" >&2
-  if [ -s "$work/status" ]; then
-    echo "--- the game ended with status $(cat "$work/status")" >&2
-  elif [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-    echo "--- the game is still running" >&2
-  fi
-  [ -s "$work/stderr" ] && { echo "--- the game's last lines on standard error:" >&2; tail -n 30 "$work/stderr" >&2; }
+  report_game
   exit 1
+}
+
+# report_game: once, on standard error, whether the game is still running or
+# how it ended, and the last lines it printed.
+reported=
+report_game() {
+  [ -z "$reported" ] && [ -n "$GAME_PID" ] || return 0
+  reported=1
+  if kill -0 "$GAME_PID" 2>/dev/null; then
+    echo "--- the game is still running" >&2
+  else
+    # The game has gone; its status lands as soon as the waiter sees it.
+    poll 5 test -s "$work/status" || true
+    echo "--- the game ended with status $(cat "$work/status" 2>/dev/null || echo unknown)" >&2
+  fi
+  local file what
+  for file in stdout stderr; do
+    what=output
+    [ "$file" = stdout ] || what=error
+    if [ -s "$work/$file" ]; then
+      echo "--- the game's last lines on standard $what:" >&2
+      tail -n 30 "$work/$file" >&2
+    fi
+  done
 }
 
 # start_game [DIR]: runs the game in DIR (the data folder by default) and sets

@@ -49,8 +49,8 @@ void printTurn(int x, int y, double degrees, double radius) {
     // The turn counts from the direction of the lifted pointer, seen from the
     // blower, as the game works it out when the turn begins.
     const InputState* input = InputState::instance();
-    double lift = Blower::GRAB_LIFT_PIXELS * Camera::UNITS_PER_PIXEL;
-    double grab = std::atan2(input->worldY + lift - blower.y, input->worldX - blower.x);
+    double grab =
+        std::atan2(input->worldY + Blower::GRAB_LIFT - blower.y, input->worldX - blower.x);
     double to = grab + degreesToRadians(static_cast<float>(degrees));
     std::printf("%ld %ld\n", std::lround(pixelX(blower.x) + radius * std::cos(to)),
                 std::lround(pixelY(blower.y) - radius * std::sin(to)));
