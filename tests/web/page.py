@@ -169,8 +169,12 @@ def poll(limit, what, check):
 class Page:
     """One game in one browser tab."""
 
+    # The page the latest test opened, for what it says when the test fails.
+    last = None
+
     def __init__(self, driver, url):
         self.driver = driver
+        Page.last = self
         driver.get(url)
         self.canvas = driver.find_element(By.ID, "canvas")
         self.messages = []
@@ -194,6 +198,22 @@ class Page:
         errors = self.errors()
         if errors:
             raise Failure("the console %s: %s" % (when, " | ".join(errors[:5])))
+
+    def state(self):
+        """What the game was doing: still drawing or stopped, the panel, and
+        the last lines of its console."""
+        try:
+            before = self.frames()
+            self.js("window.__looked = 0; (function t() { window.__looked++; __probe.raf(t); })();")
+            poll(10, "the browser to draw on", lambda: (self.js("return window.__looked") >= 30, ""))
+            drawn = self.frames() - before
+            said = self.errors()[-3:]
+            return "the game %s, %s; console: %s" % (
+                "still draws (%d frames in 30 of the browser's)" % drawn if drawn else "draws no more",
+                "the closing panel shows" if self.panel_shown() else "no closing panel",
+                " | ".join(said) if said else "nothing wrong")
+        except Exception as e:
+            return "the page could not be read (%s)" % str(e).splitlines()[0]
 
     def frames(self):
         return self.js("return window.__probe.frames")

@@ -200,28 +200,36 @@ def test_no_webgl(server):
     return "the message shows"
 
 
+def said_by_page():
+    game = page.Page.last
+    return game.state() if game is not None else "no page opened"
+
+
 def main():
     server = page.serve(SITE)
     passed = failed = 0
+    driver = None
     for test in (test_play, test_lost, test_won, test_no_webgl):
         name = test.__name__
         try:
+            page.Page.last = None
             if test is test_no_webgl:
                 said = test(server)
             else:
                 driver = page.chromium()
-                try:
-                    said = test(driver, server)
-                finally:
-                    driver.quit()
+                said = test(driver, server)
             print("PASS %s: %s" % (name, said), flush=True)
             passed += 1
         except Failure as failure:
-            print("FAIL %s: %s" % (name, failure), flush=True)
+            print("FAIL %s: %s\n  %s" % (name, failure, said_by_page()), flush=True)
             failed += 1
         except Exception:
-            print("FAIL %s:\n%s" % (name, traceback.format_exc()), flush=True)
+            print("FAIL %s:\n%s  %s" % (name, traceback.format_exc(), said_by_page()), flush=True)
             failed += 1
+        finally:
+            if driver is not None:
+                driver.quit()
+                driver = None
     server.shutdown()
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
