@@ -220,13 +220,10 @@ class Page:
 
     def shot(self, name=None):
         png = self.canvas.screenshot_as_png
-        image = Image.open(io.BytesIO(png)).convert("RGB")
         if name:
-            image.save(os.path.join(SHOT_DIR, name + ".png"))
-        shot = colours.Shot.__new__(colours.Shot)
-        shot.width, shot.height, shot.pixels = image.width, image.height, image.tobytes()
-        shot.image = image
-        return shot
+            with open(os.path.join(SHOT_DIR, name + ".png"), "wb") as f:
+                f.write(png)
+        return colours.Shot(io.BytesIO(png))
 
     def shows(self, picture):
         """(matches, mean difference) of the canvas against a picture."""
@@ -234,7 +231,7 @@ class Page:
         reference = Image.open(picture).convert("RGB")
         if (shot.width, shot.height) != reference.size:
             return False, "a canvas of %dx%d" % (shot.width, shot.height)
-        a, b = shot.image.tobytes(), reference.tobytes()
+        a, b = shot.pixels, reference.tobytes()
         mean = sum(abs(x - y) for x, y in zip(a, b)) / len(a)
         return mean <= SCREEN_LIMIT, "mean difference %.2f" % mean
 
