@@ -48,16 +48,17 @@ def blower_at(game, x, y, slack=6):
     return math.hypot(found[0] - x, found[1] - y) <= slack, "blower at %.0f %.0f facing %.1f" % found
 
 
-def turn(game, x, y, degrees):
-    """With the pointer resting at (x, y), on the blower, a left drag round
-    it turns it counter-clockwise by degrees. Returns where the page's
-    pointer ends: the game's own pointer is back at (x, y) then."""
-    to = page.turn_target(x, y, degrees)
-    game.move(x, y)
+def turn(game, at, x, y, degrees, radius=80):
+    """With the page's pointer at `at` and the game's at (x, y), on the
+    blower, a left drag round the blower turns it counter-clockwise by
+    degrees. The press lifts the game's pointer 50 pixels, the drag goes on
+    from there by as much as the page's pointer moves, and the release puts
+    the game's pointer back at (x, y); returns where the page's pointer is
+    then."""
+    to = page.turn_target(x, y, degrees, radius=radius)
+    end = (at[0] + to[0] - x, at[1] + to[1] - (y - 50))
+    game.move(*at)
     game.button(MouseButton.LEFT, True)
-    # The press lifts the game's pointer 50 pixels above the page's; the
-    # drag goes on from there, by as much as the page's pointer moves.
-    end = (to[0], to[1] + 50)
     game.move(*end)
     game.button(MouseButton.LEFT, False)
     return end
@@ -112,7 +113,7 @@ def test_play(driver, server):
     game.move(512, 400)
     poll(30, "the blower at the pointer", lambda: blower_at(game, 512, 400))
     facing = game.blower(512, 400)[2]
-    end = turn(game, 512, 400, 90)
+    end = turn(game, (512, 400), 512, 400, 90)
     poll(30, "the blower a quarter turn on from %.1f" % facing,
          lambda: turned(game, 512, 400, facing + 90))
     # The release put the game's pointer back where the turn began: a move
@@ -169,22 +170,40 @@ def test_won(driver, server):
     dropped there some seconds into play."""
     game = open_game(driver, server, "?seed=20261218")
     began = game.start_play(DATA)
-    # Some seconds into play a desire goes down in the top-right corner,
-    # with the blower parked at its nearest limit; then the blower turns to
-    # blow into the corner.
-    poll(20, "ten seconds of play", lambda: (time.monotonic() - began >= 10, ""))
-    game.click(1023, 0, MouseButton.RIGHT)
+    # The blower parked at its top-right limit and turned to blow into the
+    # corner; some seconds into play a desire goes down in the corner.
     game.move(*TOP_RIGHT)
     found = poll(30, "the blower parked at its top-right limit", lambda: blower_at(game, *TOP_RIGHT))
-    facing = game.blower(*TOP_RIGHT)[2]
-    turn(game, TOP_RIGHT[0], TOP_RIGHT[1], (315 - facing + 180) % 360 - 180)
+    at = park_and_turn(game, game.blower(*TOP_RIGHT)[2])
+    poll(20, "ten seconds of play", lambda: (time.monotonic() - began >= 10, ""))
+    # The game's pointer is the page's plus what the turns left between them.
+    drop = (1023 - (TOP_RIGHT[0] - at[0]), 0 - (TOP_RIGHT[1] - at[1]))
+    game.click(*drop, MouseButton.RIGHT)
+    dropped = time.monotonic() - began
     poll(30, "the blower facing the top-right corner", lambda: turned(game, *TOP_RIGHT, 315))
     poll(400, "the game to show Victory!", lambda: ended(game, "won"))
     took = time.monotonic() - began
     game.click(512, 384)
     loop_stopped(game)
     game.check_clean("in a won game")
-    return "Victory! after %.0f s of play (%s)" % (took, found)
+    return "dropped %.0f s into play, Victory! after %.0f s (%s)" % (dropped, took, found)
+
+
+def park_and_turn(game, facing):
+    """Turns the parked blower from facing to face the top-right corner, so
+    that the page's pointer ends left of and below the blower: from there it
+    reaches the corner for the drop, the game's pointer lying up and right
+    of it by what the turns left between them. Returns the page's pointer."""
+    degrees = (315 - facing + 180) % 360 - 180
+    at = TOP_RIGHT
+    # A turn moves the page's pointer left while it turns by less than half
+    # a turn counter-clockwise; a half turn or a drag straight up and in
+    # towards the blower then brings it back down without crossing the blower.
+    if math.sin(math.radians(degrees)) <= 0:
+        at = turn(game, at, *TOP_RIGHT, degrees - 180)
+        return turn(game, at, *TOP_RIGHT, 180)
+    at = turn(game, at, *TOP_RIGHT, degrees)
+    return turn(game, at, *TOP_RIGHT, 0, radius=10)
 
 
 def test_no_webgl(server):
