@@ -17,6 +17,9 @@ namespace {
 constexpr unsigned char KEY_ESCAPE = 27;
 constexpr unsigned char KEY_SHOW_CURSOR = '1';
 constexpr unsigned char KEY_HIDE_CURSOR = '2';
+// GLUT reports no Pause key; the letter does, in either case.
+constexpr unsigned char KEY_PAUSE = 'p';
+constexpr unsigned char KEY_PAUSE_CAPITAL = 'P';
 
 } // namespace
 
@@ -31,6 +34,7 @@ void registerCallbacks() {
     glutKeyboardUpFunc(onOtherKeyUp);
     glutSpecialFunc(onOtherKey);
     glutSpecialUpFunc(onOtherKey);
+    glutWindowStatusFunc(onWindowStatus);
 }
 
 void onReshape(int width, int height) {
@@ -88,6 +92,13 @@ void onKeyboard(unsigned char key, int, int) {
     case KEY_HIDE_CURSOR:
         showCursor(false);
         break;
+    case KEY_PAUSE:
+    case KEY_PAUSE_CAPITAL:
+        FrameClock::instance()->togglePause();
+        askForFrames();
+        // One frame to show the word, or to take it away again.
+        glutPostRedisplay();
+        break;
     default:
         break;
     }
@@ -101,4 +112,15 @@ void onOtherKey(int, int, int) {
 void onOtherKeyUp(unsigned char, int, int) {
     // Fetched only so that the input state exists; the key means nothing.
     InputState::instance();
+}
+
+void onWindowStatus(int state) {
+    // Partly covered still counts as seen: some of the field shows.
+    FrameClock::instance()->shown =
+        state == GLUT_FULLY_RETAINED || state == GLUT_PARTIALLY_RETAINED;
+    askForFrames();
+}
+
+void askForFrames() {
+    glutIdleFunc(FrameClock::instance()->wantsFrames() ? onIdle : nullptr);
 }

@@ -15,3 +15,7 @@ void onKeyboard(unsigned char key, int x, int y);
 // Key releases and special keys have no effect.
 void onOtherKey(int key, int x, int y);
 void onOtherKeyUp(unsigned char key, int x, int y);
+// Hidden or fully covered, the window gets no frames until it shows again.
+void onWindowStatus(int state);
+// Asks for frames from the idle loop while the clock wants them, and stops.
+void askForFrames();

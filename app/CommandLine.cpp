@@ -44,6 +44,12 @@ CommandLine CommandLine::parse(int& argc, char** argv) {
         } else if (std::strncmp(arg, "--seed=", sizeof SEED_OPTION) == 0) {
             seedOption = true;
             seedText = arg + sizeof SEED_OPTION;
+        } else if (std::strncmp(arg, "--", 2) == 0) {
+            // GLUT's own options take one dash: two are a misspelt option
+            // of the game's, which must not start an unseeded game unnoticed.
+            if (line.error.empty()) {
+                line.error = std::string("unknown option ") + arg;
+            }
         } else {
             argv[kept++] = argv[i];
         }
@@ -76,6 +82,7 @@ std::string CommandLine::usage() {
                        "  left drag          turn the blower\n"
                        "  right button       drop an extra desire at the pointer\n"
                        "  middle button      scatter the swarm\n"
+                       "  P                  pause and resume play\n"
                        "  Escape             quit\n"
                        "  1, 2               show, hide the mouse pointer\n"
                        "\n"

@@ -120,7 +120,7 @@ void FrameClock::display() {
 }
 
 void FrameClock::playFrame() {
-    if (initialised) {
+    if (initialised && !GamePaused) {
         update();
     }
     Camera::instance()->applyView();
@@ -129,4 +129,20 @@ void FrameClock::playFrame() {
     buggySwarm.draw();
     blower.draw();
     statusDisplay.draw(static_cast<float>(frameTime));
+}
+
+void FrameClock::togglePause() {
+    if (GameState == STATE_TITLE || GameState == STATE_INSTRUCTIONS) {
+        return;
+    }
+    GamePaused = !GamePaused;
+    SoundBank::instance()->setPaused(GamePaused);
+    if (!GamePaused) {
+        // The time spent paused is no frame time: the next frame measures from now.
+        previousMs = readMilliseconds();
+    }
+}
+
+bool FrameClock::wantsFrames() const {
+    return shown && !GamePaused;
 }

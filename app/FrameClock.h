@@ -19,6 +19,12 @@ class FrameClock {
     void display();
     // One frame of the play scene: the world's step, then everything on the field.
     void playFrame();
+    // Pauses the play scene or resumes it, wherever it shows; the title and
+    // the instructions ignore it.
+    void togglePause();
+    // Whether the idle loop should ask for frames: while the window can be
+    // seen and the game is not paused. A still picture needs none.
+    bool wantsFrames() const;
 
     // Where the clock reads milliseconds from; GLUT's elapsed time unless a
     // test puts its own source here.
@@ -28,6 +34,8 @@ class FrameClock {
     std::uint32_t currentMs = 0;
     double frameTime = 0;
     bool initialised = false;
+    // Whether any of the window can be seen, as GLUT last reported it.
+    bool shown = true;
 
   private:
     FrameClock();

@@ -1,3 +1,4 @@
 #include "app/GameState.h"
 
 int GameState = STATE_TITLE;
+bool GamePaused = false;

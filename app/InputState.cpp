@@ -82,6 +82,14 @@ void handlePlayButton(float worldX, float worldY, bool left, bool middle, bool r
     if (GameState != STATE_PLAYING) {
         return;
     }
+    if (GamePaused) {
+        // The world stands still; only a turn that was begun can end, so
+        // that the pointer it holds is let go.
+        if (!pressed) {
+            blower.endTurn();
+        }
+        return;
+    }
     if (left) {
         if (!blower.turning) {
             blower.beginTurn(worldX, worldY);
@@ -100,7 +108,7 @@ void handlePlayButton(float worldX, float worldY, bool left, bool middle, bool r
 }
 
 void handlePlayMotion(float worldX, float worldY, bool held) {
-    if (GameState != STATE_PLAYING) {
+    if (GameState != STATE_PLAYING || GamePaused) {
         return;
     }
     if (held) {

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "platform/DataFolder.h"
+#include "platform/WindowIdentity.h"
 #include "platform/WindowSizeHints.h"
 #include "render/Camera.h"
 #include "world/WorldObjects.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     glutInitWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     glutCreateWindow("Zavrelle");
     glutPositionWindow(100, 100);
+    setWindowIdentity();
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     registerCallbacks();
 #ifdef __EMSCRIPTEN__

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "render/TextFont.h"
+#include "support/Geometry.h"
 #include "world/WorldObjects.h"
 
 #include <GL/gl.h>
@@ -32,6 +33,26 @@ void drawMessage(float x, const char* text) {
     print(TextFont::instance(), text);
 }
 
+// The pause's word sits in the middle of the field, at the end message's
+// size; its capitals (about two thirds of an em high) straddle the middle.
+constexpr const char* PAUSED_TEXT = "Paused";
+constexpr float CAPITALS_MIDDLE_EMS = 0.33f;
+// The font is set at 96 dots per inch: an em of a size in points, in pixels.
+constexpr float PIXELS_PER_POINT = 96.0f / 72.0f;
+
+void drawPaused() {
+    const TextFont* font = TextFont::instance();
+    float x = (FIELD_LEFT + FIELD_RIGHT) / 2.0f - textWidth(font, PAUSED_TEXT) * MESSAGE_SCALE / 2;
+    float y = (FIELD_TOP + FIELD_BOTTOM) / 2.0f -
+              CAPITALS_MIDDLE_EMS * font->height * PIXELS_PER_POINT * MESSAGE_SCALE;
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glColor4f(1, 1, 1, 1);
+    glScalef(MESSAGE_SCALE, MESSAGE_SCALE, 0);
+    print(font, PAUSED_TEXT);
+    glPopMatrix();
+}
+
 } // namespace
 
 void StatusDisplay::draw(float) const {
@@ -48,4 +69,7 @@ void StatusDisplay::draw(float) const {
         drawMessage(-30, "Game Over!");
     }
     glPopMatrix();
+    if (GamePaused) {
+        drawPaused();
+    }
 }

@@ -74,6 +74,11 @@ struct GlyphQuad {
     float advance = 0;
 };
 
+// How far the glyph in the face's slot moves the pen: whole pixels, rounded down.
+float penAdvance(FT_Face face) {
+    return static_cast<float>(face->glyph->advance.x >> 6);
+}
+
 // The glyph of code, rendered to a bitmap where FreeType can. Measured
 // before it is drawn, so that a glyph claiming to be huge costs nothing.
 GlyphHandle renderGlyph(FT_Face face, unsigned char code) {
@@ -224,6 +229,8 @@ void TextFont::init(const char* fileName, unsigned size) {
     try {
         for (int code = 0; code < GLYPH_COUNT; ++code) {
             makeGlyphList(face.get(), static_cast<unsigned char>(code), listBase, textures);
+            // The glyph slot still holds the glyph just made.
+            advances[code] = penAdvance(face.get());
         }
     } catch (const std::bad_alloc&) {
         throw std::runtime_error("Not enough memory for the font's glyphs");
@@ -249,10 +256,21 @@ void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const un
     quad.textureRows = powerOfTwoAtLeast(quad.rows);
     quad.left = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->left) : 0;
     quad.drop = bitmapGlyph != nullptr ? static_cast<float>(bitmapGlyph->top - quad.rows) : 0;
-    quad.advance = static_cast<float>(face->glyph->advance.x >> 6);
+    quad.advance = penAdvance(face);
 
     uploadGlyphTexture(textures[code], quad, glyphCoverage(face->glyph->library, bitmap));
     recordGlyphList(listBase + code, textures[code], quad);
+}
+
+float textWidth(const TextFont* font, const char* text) {
+    float width = 0;
+    for (const char* c = text; *c != '\0' && *c != '\n'; ++c) {
+        auto code = static_cast<unsigned char>(*c);
+        if (code < TextFont::GLYPH_COUNT) {
+            width += font->advances[code];
+        }
+    }
+    return width;
 }
 
 void print(const TextFont* font, const char* format, ...) {

@@ -19,6 +19,8 @@ class TextFont {
     float height = 0;
     unsigned* textures = nullptr;
     unsigned listBase = 0;
+    // How far each glyph moves the pen, in glyph pixels, for measuring text.
+    float advances[GLYPH_COUNT] = {};
 };
 
 // Builds the texture and the display list of one character code; the list
@@ -30,6 +32,10 @@ void makeGlyphList(FT_Face face, unsigned char code, unsigned listBase, const un
 // without pixels is empty). Throws
 // std::runtime_error when FreeType cannot convert it.
 std::vector<unsigned char> glyphCoverage(FT_Library library, const FT_Bitmap& bitmap);
+
+// The length of one line of text in glyph pixels: the sum of its glyphs'
+// advances, as print moves the pen.
+float textWidth(const TextFont* font, const char* text);
 
 // Formats printf-style and draws the text at the current modelview matrix,
 // one glyph pixel per unit, lines split at line feeds.

@@ -71,9 +71,9 @@ void SoundBank::init() {
     MutedStderr quiet;
     // No changes allowed: SDL converts for whatever the device wants, so
     // the mixer itself always runs at the output rate.
-    bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                  Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, MIXER_FRAMES,
-                                      nullptr, 0) == 0;
+    opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+             Mix_OpenAudioDevice(OUTPUT_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, MIXER_FRAMES, nullptr,
+                                 0) == 0;
     if (!opened) {
         return;
     }
@@ -114,5 +114,19 @@ void SoundBank::playMusic(const char* path) {
     }
     if (music != nullptr) {
         Mix_PlayMusic(music, -1);
+    }
+}
+
+void SoundBank::setPaused(bool paused) {
+    if (!opened) {
+        return;
+    }
+    // Channel -1 is every voice's channel at once.
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
     }
 }

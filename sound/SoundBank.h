@@ -24,4 +24,9 @@ class SoundBank {
     // Numbers 1 to 7; anything else is ignored.
     void playSample(int number);
     void playMusic(const char* path);
+    // Holds the music and every voice where they are, or lets them go on.
+    void setPaused(bool paused);
+
+    // Whether the audio output opened; without it there is nothing to pause.
+    bool opened = false;
 };

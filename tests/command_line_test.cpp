@@ -81,9 +81,34 @@ TEST(CommandLine, RefusesASeedThatIsNoWholeNumberOf32Bits) {
 
 TEST(CommandLine, UsageTellsTheControlsTheSeedAndWhereTheDataIs) {
     std::string usage = CommandLine::usage();
-    for (const char* part : {"--seed N", "--help", "--version", "Escape", "ZAVRELLE_DATA",
+    for (const char* part : {"--seed N", "--help", "--version", "Escape", "pause", "ZAVRELLE_DATA",
                              "images/, audio/ and fonts/"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(CommandLine::version().rfind("zavrelle ", 0), 0u);
+}
+
+TEST(CommandLine, RefusesALongOptionItDoesNotKnowNamingIt) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--sed", "5"}, "--sed"},
+        {{"--seed5"}, "--seed5"},
+        {{"--Seed", "5"}, "--Seed"},
+        {{"--helpme"}, "--helpme"},
+        {{"--display", ":0"}, "--display"},
+        {{"--"}, "--"},
+        {{"-display", ":7", "--iconic"}, "--iconic"},
+        // The first fault is the one told.
+        {{"--seed", "x", "--sed"}, "--seed needs"},
+        {{"--sed", "--seed", "x"}, "unknown option --sed"},
+    };
+    for (const Case& c : cases) {
+        Parsed parsed = parse(c.args);
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_NE(parsed.line.error.find(c.named), std::string::npos) << parsed.line.error;
+        EXPECT_EQ(parsed.line.error.find('\n'), std::string::npos) << parsed.line.error;
+    }
 }

@@ -6,6 +6,7 @@
 #include "tests/GlWindow.h"
 
 #include <GL/gl.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -95,15 +96,21 @@ std::vector<float> worldPositions() {
     return positions;
 }
 
-} // namespace
-
-TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
+// A new clock on the fake time 1000, with the game set up as at start-up.
+FrameClock* startedClock() {
     openTestWindow();
     FrameClock::readMilliseconds = fakeClock;
     fakeNow = 1000;
     FrameClock::shutdown();
     FrameClock* clock = FrameClock::instance();
     clock->init();
+    return clock;
+}
+
+} // namespace
+
+TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
+    FrameClock* clock = startedClock();
     ASSERT_TRUE(clock->initialised);
     EXPECT_EQ(GameState, STATE_TITLE);
     EXPECT_EQ(blower.x, 0);
@@ -132,4 +139,60 @@ TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
         EXPECT_NE(worldPositions(), start) << "state " << state;
         EXPECT_EQ(buggySwarm.activeCount, 200) << "state " << state;
     }
+}
+
+// P holds the play scene wherever it shows, the end screens included, and
+// the music with it; the title and the instructions ignore it. However long
+// the pause, the first frame after it measures only its own time.
+TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
+    FrameClock* clock = startedClock();
+    ASSERT_FALSE(GamePaused);
+
+    for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
+        GameState = state;
+        clock->togglePause();
+        EXPECT_FALSE(GamePaused) << "state " << state;
+        EXPECT_TRUE(clock->wantsFrames()) << "state " << state;
+    }
+    for (int state : {STATE_PLAYING, STATE_WON, STATE_LOST}) {
+        GameState = state;
+        fakeNow += 16;
+        clock->display();
+        clock->togglePause();
+        EXPECT_TRUE(GamePaused) << "state " << state;
+        EXPECT_FALSE(clock->wantsFrames()) << "state " << state;
+        EXPECT_EQ(Mix_PausedMusic(), 1) << "state " << state;
+        const std::vector<float> held = worldPositions();
+        for (std::uint32_t gap : {16u, 5000u, 16u}) {
+            fakeNow += gap;
+            clock->display();
+            EXPECT_EQ(worldPositions(), held) << "state " << state << ", gap " << gap;
+            EXPECT_EQ(GameState, state);
+        }
+
+        fakeNow += 60000;
+        clock->togglePause();
+        EXPECT_FALSE(GamePaused) << "state " << state;
+        EXPECT_TRUE(clock->wantsFrames()) << "state " << state;
+        EXPECT_EQ(Mix_PausedMusic(), 0) << "state " << state;
+        fakeNow += 16;
+        clock->display();
+        EXPECT_DOUBLE_EQ(clock->frameTime, 0.016) << "state " << state;
+        EXPECT_NE(worldPositions(), held) << "state " << state;
+        EXPECT_EQ(GameState, state);
+    }
+}
+
+TEST(FrameClock, AWindowOutOfSightWantsNoFrames) {
+    openTestWindow();
+    FrameClock::shutdown();
+    FrameClock* clock = FrameClock::instance();
+    EXPECT_TRUE(clock->wantsFrames());
+    clock->shown = false;
+    EXPECT_FALSE(clock->wantsFrames());
+    GamePaused = true;
+    clock->shown = true;
+    EXPECT_FALSE(clock->wantsFrames());
+    GamePaused = false;
+    EXPECT_TRUE(clock->wantsFrames());
 }

@@ -1,11 +1,15 @@
 #include "app/InputState.h"
 
+#include "app/Callbacks.h"
+
 #include "platform/SystemCursor.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
 
 #include <GL/glut.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -184,6 +188,53 @@ TEST(InputState, TheMiddleButtonScattersTheSwarm) {
     EXPECT_EQ(input().buttons[1], GLUT_DOWN);
 }
 
+// While paused the pointer leaves the world alone: no move, no turn, no
+// scatter, no new desire; only a turn already begun ends with its release.
+TEST(InputState, PausedPlayTakesNoPointerEventButTheEndOfATurn) {
+    freshWorld(37);
+    input().onMove(512, 576);
+    press(GLUT_LEFT_BUTTON);
+    ASSERT_TRUE(blower.turning);
+    release(GLUT_LEFT_BUTTON);
+    GamePaused = true;
+    std::vector<float> spots;
+    for (const Buggy& b : buggySwarm.buggies) {
+        spots.push_back(b.x);
+        spots.push_back(b.y);
+    }
+    const float x = blower.x, y = blower.y, angle = blower.angle;
+
+    input().onMove(100, 100);
+    press(GLUT_MIDDLE_BUTTON);
+    release(GLUT_MIDDLE_BUTTON);
+    press(GLUT_RIGHT_BUTTON);
+    release(GLUT_RIGHT_BUTTON);
+    input().onDrag(300, 300);
+    press(GLUT_LEFT_BUTTON);
+    EXPECT_FALSE(blower.turning) << "a turn began while paused";
+    input().onDrag(400, 200);
+    EXPECT_EQ(blower.x, x);
+    EXPECT_EQ(blower.y, y);
+    EXPECT_EQ(blower.angle, angle);
+    EXPECT_EQ(desireList.desires.size(), 2u);
+    std::vector<float> now;
+    for (const Buggy& b : buggySwarm.buggies) {
+        now.push_back(b.x);
+        now.push_back(b.y);
+    }
+    EXPECT_EQ(now, spots) << "the swarm was scattered while paused";
+
+    // A turn begun in play ends with a release that comes while paused.
+    release(GLUT_LEFT_BUTTON);
+    GamePaused = false;
+    press(GLUT_LEFT_BUTTON);
+    ASSERT_TRUE(blower.turning);
+    GamePaused = true;
+    release(GLUT_LEFT_BUTTON);
+    EXPECT_FALSE(blower.turning);
+    GamePaused = false;
+}
+
 TEST(InputState, AnyButtonEventOnAnEndScreenEndsTheProgram) {
     struct Case {
         int state, button, action;
@@ -204,4 +255,37 @@ TEST(InputState, AnyButtonEventOnAnEndScreenEndsTheProgram) {
             ::testing::ExitedWithCode(0), "")
             << "state " << c.state << " button " << c.button;
     }
+}
+
+// Paused, the keys keep their meaning: "2" and "1" hide and show the
+// pointer, P resumes, and Escape, like a click on an end screen, still ends
+// the game.
+TEST(InputState, TheKeysKeepTheirMeaningWhilePaused) {
+    openTestWindow();
+    freshWorld(38);
+    onKeyboard('p', 0, 0);
+    ASSERT_TRUE(GamePaused);
+    const int counter = cursorCounter();
+    onKeyboard('2', 0, 0);
+    EXPECT_EQ(cursorCounter(), counter - 1);
+    onKeyboard('1', 0, 0);
+    EXPECT_EQ(cursorCounter(), counter);
+    EXPECT_TRUE(GamePaused);
+    onKeyboard('P', 0, 0);
+    EXPECT_FALSE(GamePaused);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            onKeyboard('p', 0, 0);
+            onKeyboard(27, 0, 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            onKeyboard('p', 0, 0);
+            GameState = STATE_WON;
+            input().onButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -348,6 +348,31 @@ TEST_F(SoundBankTest, ASecondMusicEndsTheFirst) {
     EXPECT_LT(capture.amplitude(from, to, 660), 0.01);
 }
 
+// Paused, the music and a voice half-way through stop where they are; resumed,
+// both go on from there.
+TEST_F(SoundBankTest, PausedTheMusicAndTheVoicesHoldWhereTheyAre) {
+    voice(1, toneFixture(TONE_HZ[1]));
+    Capture capture = perform(
+        [&] {
+            start();
+            playAt(0.1, [&] { bank.playMusic(fixture(LOOP_FILE).c_str()); });
+            playAt(0.5, [&] { bank.playSample(1); });
+            playAt(0.55, [&] { bank.setPaused(true); });
+            playAt(1.1, [&] { bank.setPaused(false); });
+        },
+        1.6);
+
+    auto music = [&](double from, double to) {
+        return capture.amplitude(from, to, 440) + capture.amplitude(from, to, 660);
+    };
+    EXPECT_GT(music(0.2, 0.5), 0.1) << "no music before the pause";
+    EXPECT_LT(capture.rms(0.55 + LATEST_START, 1.1), 0.01) << "sound while paused";
+    // Between 0.1 and 0.2 s of the voice were left at the pause.
+    const double resumed = 1.1 + LATEST_START;
+    EXPECT_GT(capture.amplitude(resumed, resumed + 0.1, TONE_HZ[1]), 0.2) << "the voice is lost";
+    EXPECT_GT(music(resumed, 1.6), 0.1) << "no music after the pause";
+}
+
 // With no way to play, the bank keeps quiet: no crash and no word on the
 // terminal, whatever the audio layers below it think of the missing device.
 TEST_F(SoundBankTest, WithoutADeviceEverythingIsSilentAndSaysNothing) {
@@ -372,6 +397,8 @@ TEST_F(SoundBankTest, WithoutADeviceEverythingIsSilentAndSaysNothing) {
         for (int number = 0; number <= SoundBank::SAMPLE_COUNT + 1; ++number) {
             silent.playSample(number);
         }
+        silent.setPaused(true);
+        silent.setPaused(false);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.driver;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.driver;
         for (Mix_Chunk* sample : silent.samples) {

@@ -5,6 +5,7 @@
 #include "tests/GlWindow.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,4 +93,72 @@ TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
         EXPECT_EQ(whitePixelsIn(ended, REMAINING_LINE), 0) << "state " << state;
         EXPECT_EQ(whitePixelsIn(ended, THRESHOLD_LINE), 0) << "state " << state;
     }
+}
+
+namespace {
+
+// The middle band of the field, where only the pause's word goes.
+const Area MIDDLE = {-50, 28, 50, 45};
+
+// The window pixels, left to right and bottom to top, that white pixels
+// inside the area reach.
+struct Reach {
+    int left = 1024, bottom = 768, right = -1, top = -1;
+};
+
+Reach whiteReach(const std::vector<unsigned char>& window, Area a) {
+    Reach reach;
+    for (int py = static_cast<int>(a.bottom * 10.24f); py < a.top * 10.24f; ++py) {
+        for (int px = static_cast<int>((a.left + 50) * 10.24f); px < (a.right + 50) * 10.24f;
+             ++px) {
+            const unsigned char* p = &window[(py * 1024 + px) * 4];
+            if (p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                reach = {std::min(reach.left, px), std::min(reach.bottom, py),
+                         std::max(reach.right, px), std::max(reach.top, py)};
+            }
+        }
+    }
+    return reach;
+}
+
+} // namespace
+
+// Paused, "Paused" stands in the middle of the window over whatever else the
+// state shows, which stays as it was; the matrix and the white colour are
+// left as ever.
+TEST(StatusDisplay, APauseWritesItsWordInTheMiddleOverTheState) {
+    openTestWindow();
+    TextFont::instance()->init(FONT_FILE, 96);
+    freshWorld(53);
+    for (int state : {STATE_PLAYING, STATE_WON, STATE_LOST}) {
+        GameState = state;
+        GamePaused = false;
+        std::vector<unsigned char> running = drawStatus(0.016f);
+        EXPECT_EQ(whitePixelsIn(running, MIDDLE), 0) << "state " << state;
+
+        GamePaused = true;
+        float before[16], after[16], colour[4];
+        glGetFloatv(GL_MODELVIEW_MATRIX, before);
+        std::vector<unsigned char> paused = drawStatus(0.016f);
+        glGetFloatv(GL_MODELVIEW_MATRIX, after);
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        EXPECT_GT(whitePixelsIn(paused, MIDDLE), 1000) << "state " << state;
+        Reach word = whiteReach(paused, MIDDLE);
+        EXPECT_NEAR((word.left + word.right) / 2.0, 512, 6) << "state " << state;
+        EXPECT_NEAR((word.bottom + word.top) / 2.0, 384, 16) << "state " << state;
+        // A word, not a line across the field.
+        EXPECT_GT(word.left, 200) << "state " << state;
+        EXPECT_LT(word.right, 824) << "state " << state;
+        for (Area line : {REMAINING_LINE, THRESHOLD_LINE, END_MESSAGE}) {
+            EXPECT_EQ(whitePixelsIn(paused, line), whitePixelsIn(running, line))
+                << "state " << state;
+        }
+        for (int i = 0; i < 16; ++i) {
+            EXPECT_EQ(after[i], before[i]) << "state " << state;
+        }
+        for (float c : colour) {
+            EXPECT_EQ(c, 1) << "state " << state;
+        }
+    }
+    GamePaused = false;
 }

@@ -407,3 +407,34 @@ TEST(TextFont, AGlyphWithSidesButNoPixelsDrawsEmpty) {
     EXPECT_LT(empty, TextFont::GLYPH_COUNT);
     EXPECT_GT(empty, 0);
 }
+
+// A line's width is the sum of its glyphs' advances, as print moves the pen:
+// it stops at the line's end and skips bytes that have no glyph.
+TEST(TextFont, MeasuresALineByItsGlyphsAdvances) {
+    openTestWindow();
+    TextFont* font = TextFont::instance();
+    font->init("./fonts/PERPB.TTF", 96);
+    EXPECT_EQ(textWidth(font, ""), 0);
+    const float p = font->advances[static_cast<unsigned char>('P')];
+    const float a = font->advances[static_cast<unsigned char>('a')];
+    EXPECT_GT(p, 20);
+    EXPECT_LT(p, 128);
+    EXPECT_EQ(textWidth(font, "Pa"), p + a);
+    EXPECT_EQ(textWidth(font, "Pa\nPaPa"), p + a);
+    EXPECT_EQ(textWidth(font, "P\xe9"
+                              "a"),
+              p + a);
+    EXPECT_GT(font->advances[static_cast<unsigned char>(' ')], 0);
+
+    // The glyphs' own lists move the pen by as much.
+    const char line[] = "Paused 25!";
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glListBase(font->listBase);
+    glCallLists(sizeof line - 1, GL_UNSIGNED_BYTE, line);
+    float pen[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, pen);
+    glPopMatrix();
+    EXPECT_EQ(textWidth(font, line), pen[12]);
+}

@@ -20,6 +20,10 @@ X0 Y0 X1 Y1, the far edges excluded.
                                                 "COUNT X Y": pixels of KIND in the box of
                                                 AFTER that were not in BEFORE, and
                                                 their centre
+    colours.py icons XPROP.txt DATA_DIR         "48x48:same 64x64:same": each icon of a
+                                                window's _NET_WM_ICON, as xprop printed
+                                                it in numbers, and whether it is the data
+                                                folder's images/iconSIZE.png
     colours.py spread SHOT.png                  "CELLS SHARE": in how many of the field's
                                                 4 by 4 cells buggies are, and the
                                                 largest share of them that one cell holds
@@ -202,6 +206,31 @@ def spread(shot):
     return sum(1 for n in counts if n >= BUGGY_PIXELS), max(counts) / total if total else 0
 
 
+def icons(dump, data):
+    """Reads xprop's numbers of _NET_WM_ICON and tells, for each icon in it,
+    its size and whether its ARGB pixels are those of images/iconSIZE.png in
+    the data folder."""
+    with open(dump) as f:
+        text = f.read()
+    values = [int(v) for v in text.split("=", 1)[1].replace(",", " ").split()] if "=" in text else []
+    found, at = [], 0
+    while at + 2 <= len(values):
+        width, height = values[at], values[at + 1]
+        pixels = values[at + 2 : at + 2 + width * height]
+        at += 2 + width * height
+        try:
+            with Image.open(f"{data}/images/icon{width}.png") as picture:
+                rgba = picture.convert("RGBA")
+        except OSError:
+            rgba = None
+        same = rgba is not None and rgba.size == (width, height) and len(pixels) == width * height
+        if same:
+            argb = [a << 24 | r << 16 | g << 8 | b for r, g, b, a in rgba.getdata()]
+            same = argb == pixels
+        found.append(f"{width}x{height}:{'same' if same else 'differs'}")
+    return found or ["none"]
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
     if command == "newly-red":
@@ -242,6 +271,8 @@ def main():
         print("%d %.3f" % spread(Shot(args[0])))
     elif command == "ending":
         print(ending(Shot(args[0])))
+    elif command == "icons":
+        print(*icons(args[0], args[1]))
     else:
         sys.exit("colours.py: unknown command " + command)
 

@@ -15,7 +15,7 @@ HELPER_PIDS=()
 cleanup() {
   # A step that failed without fail (xdotool finding no window, say) still
   # says what the game was doing.
-  [ "$1" -eq 0 ] || report_game
+  [ "${1:-0}" -eq 0 ] || report_game
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
     kill "$GAME_PID" 2>/dev/null || true
   fi

@@ -23,7 +23,7 @@ wine=/usr/lib/wine/wine64
 stop_wine() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
-trap 'stop_wine; cleanup' EXIT
+trap 'status=$?; stop_wine; cleanup $status' EXIT
 
 unzip -q "$ZIP" -d "$work/unpacked"
 DATA_DIR="$work/unpacked/Zavrelle"

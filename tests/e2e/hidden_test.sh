@@ -1,0 +1,92 @@
+# Iconified under a window manager (openbox), or covered whole by another
+# window, the game asks for no frames and leaves the processor alone; shown
+# again, it draws and plays on.
+source "$(dirname "$0")/lib.sh"
+
+# What a hidden game may use: the music's decoding and little else.
+readonly HIDDEN_LIMIT=0.1
+# A game that is drawing uses far more, even on a busy machine; less means
+# that the measurement missed the game.
+readonly SHOWN_FLOOR=0.2
+# How long each measurement looks at the game's processor time.
+readonly MEASURE_SECONDS=3
+
+# cpu_share PID: the share of one core that PID used over MEASURE_SECONDS,
+# from its threads' user and system time. This is a measurement over a
+# span of time, not a wait for something to happen.
+cpu_share() {
+  python3 - "$1" "$MEASURE_SECONDS" <<'EOF'
+import os, sys, time
+pid, span = sys.argv[1], float(sys.argv[2])
+tick = os.sysconf("SC_CLK_TCK")
+def used():
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / tick
+start, began = used(), time.monotonic()
+time.sleep(span)
+print(f"{(used() - start) / (time.monotonic() - began):.3f}")
+EOF
+}
+
+# is_iconic WINDOW: succeeds once the window manager has iconified WINDOW.
+is_iconic() {
+  local state
+  state=$(xprop -id "$1" WM_STATE 2>&1) || true
+  echo "$state"
+  grep -q "window state: Iconic" <<<"$state"
+}
+
+# is_normal WINDOW: succeeds once WINDOW is shown again.
+is_normal() {
+  local state
+  state=$(xprop -id "$1" WM_STATE 2>&1) || true
+  echo "$state"
+  grep -q "window state: Normal" <<<"$state"
+}
+
+# moving WINDOW: succeeds once two shots in a row differ: frames are drawn.
+moving() {
+  shot "$1" "$test_name-still"
+  ! shot "$1" "$test_name-moved" "$SHOT_DIR/$test_name-still.png" 0 >/dev/null 2>&1
+}
+
+openbox >"$work/openbox.log" 2>&1 &
+HELPER_PIDS+=($!)
+wait_for "$WINDOW_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+
+start_game "$DATA_DIR" --seed 5
+game_window
+start_play "$window"
+
+shown=$(cpu_share "$GAME_PID")
+[ "$(python3 -c "print(int($shown >= $SHOWN_FLOOR))")" = 1 ] ||
+  fail "the game used only $shown of a core while drawing"
+
+xdotool windowminimize --sync "$window"
+wait_for "$SCREEN_WAIT" "the window iconified" is_iconic "$window" >/dev/null
+hidden=$(cpu_share "$GAME_PID")
+[ ! -s "$work/status" ] || fail "the game ended while iconified"
+[ "$(python3 -c "print(int($hidden < $HIDDEN_LIMIT))")" = 1 ] ||
+  fail "iconified, the game still used $hidden of a core (shown: $shown)"
+
+xdotool windowactivate "$window"
+wait_for "$SCREEN_WAIT" "the window shown again" is_normal "$window" >/dev/null
+wait_for "$SCREEN_WAIT" "the status text of play again" in_play "$window" "$test_name-back" >/dev/null
+wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window"
+back=$(cpu_share "$GAME_PID")
+
+# Covered whole by another window, the game is out of sight as well; once
+# that window goes, it draws again.
+xmessage -geometry 1280x1024+0+0 -name cover "the game is behind this" &
+cover=$!
+HELPER_PIDS+=($cover)
+wait_for "$WINDOW_WAIT" "a window over the game" xdotool search --onlyvisible --classname '^cover$' >/dev/null
+covered=$(cpu_share "$GAME_PID")
+[ "$(python3 -c "print(int($covered < $HIDDEN_LIMIT))")" = 1 ] ||
+  fail "covered, the game still used $covered of a core (shown: $shown)"
+kill "$cover"
+wait_for "$SCREEN_WAIT" "frames again after the cover went" moving "$window"
+
+quit_with_escape "$window" "after the window came back"
+echo "hidden_test passed: $shown of a core shown, $hidden iconified, $back shown again, $covered covered"
