@@ -34,7 +34,10 @@ void registerCallbacks() {
     glutKeyboardUpFunc(onOtherKeyUp);
     glutSpecialFunc(onOtherKey);
     glutSpecialUpFunc(onOtherKey);
+#ifndef __EMSCRIPTEN__
+    // A page the browser does not show gets no frames at all.
     glutWindowStatusFunc(onWindowStatus);
+#endif
 }
 
 void onReshape(int width, int height) {

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     registerCallbacks();
 #ifdef __EMSCRIPTEN__
-    ignorePageKeyRepeat();
+    preparePage();
 #else
     glutIgnoreKeyRepeat(1);
 #endif

@@ -39,7 +39,11 @@ void warpGamePointer(int x, int y) {
     emscripten_async_call(deliverWarp, nullptr, 0);
 }
 
-void ignorePageKeyRepeat() {
+void preparePage() {
+    // The runtime ends the program once no timer it knows of is waiting,
+    // and a paused game has none: the page's frames and events are not
+    // counted. Only leavePage ends it.
+    EM_ASM({ runtimeKeepalivePush(); });
     // GLUT listens on the window's capture phase: a listener there sees an
     // event only after those registered before it, so GLUT's goes last.
     EM_ASM({

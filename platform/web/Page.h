@@ -9,8 +9,10 @@ void gamePointer(int& x, int& y);
 // Moves the game's pointer to window pixel (x, y); the game then gets a
 // motion event there, as from a warp on the desktop.
 void warpGamePointer(int x, int y);
-// Held keys give one key event, not a stream of repeats.
-void ignorePageKeyRepeat();
+// Readies the page for the game: held keys give one key event, not a
+// stream of repeats, and the program lives on between events until it
+// leaves the page, even while no timer of GLUT's is waiting (paused).
+void preparePage();
 // Ends the program as exit(0) does, static destructors and all, and stops
 // the page's loop for good; the page then shows its closing panel.
 void leavePage();

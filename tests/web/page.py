@@ -204,7 +204,7 @@ class Page:
         the last lines of its console."""
         try:
             before = self.frames()
-            self.js("window.__looked = 0; (function t() { window.__looked++; __probe.raf(t); })();")
+            self.js("window.__looked = 0; (function t() { if (++window.__looked < 30) __probe.raf(t); })();")
             poll(10, "the browser to draw on", lambda: (self.js("return window.__looked") >= 30, ""))
             drawn = self.frames() - before
             said = self.errors()[-3:]

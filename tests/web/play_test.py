@@ -29,16 +29,33 @@ def open_game(driver, server, query=""):
     return page.Page(driver, page.address(server, "index.html", query))
 
 
+def drawn_during(game):
+    """The frames the game draws while the browser draws STOPPED_AFTER."""
+    game.js("window.__ticks = 0; (function t() { if (++window.__ticks < %d) __probe.raf(t); })();"
+            % STOPPED_AFTER)
+    before = game.frames()
+    poll(30, "the browser to draw on", lambda: (game.js("return window.__ticks") >= STOPPED_AFTER, ""))
+    return game.frames() - before
+
+
 def loop_stopped(game):
     """Waits for the closing panel, then for STOPPED_AFTER browser frames in
     which the game draws none."""
     poll(30, "the page's closing panel", lambda: (game.panel_shown(), "no panel"))
-    game.js("window.__ticks = 0; (function t() { window.__ticks++; __probe.raf(t); })();")
-    before = game.frames()
-    poll(30, "the browser to draw on", lambda: (game.js("return window.__ticks") >= STOPPED_AFTER, ""))
-    after = game.frames()
-    if after != before:
-        raise Failure("the game's loop still runs after it ended: %d frames more" % (after - before))
+    drawn = drawn_during(game)
+    if drawn:
+        raise Failure("the game's loop still runs after it ended: %d frames more" % drawn)
+
+
+def pause_and_resume(game):
+    """P stops the frames and the sound; P again brings both back."""
+    level = "return window.__probe.level()"
+    game.key("p")
+    poll(30, "the pause to stop the frames", lambda: (drawn_during(game) == 0, "still drawing"))
+    poll(30, "the pause to quiet the sound", lambda: (game.js(level) < AUDIBLE, "peak %.4f" % game.js(level)))
+    game.key("p")
+    poll(30, "frames again after the pause", lambda: (drawn_during(game) > 0, "none"))
+    poll(30, "the sound again after the pause", lambda: (game.js(level) > AUDIBLE, "silent"))
 
 
 def blower_at(game, x, y, slack=6):
@@ -120,6 +137,7 @@ def test_play(driver, server):
     # goes on from there, by as much as the page's pointer moves.
     game.move(end[0] + 80, end[1] - 40)
     poll(30, "the blower to follow the pointer put back", lambda: blower_at(game, 592, 360))
+    pause_and_resume(game)
     game.check_clean("in play")
 
     game.key("\ue00c")  # Escape
