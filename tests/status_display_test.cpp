@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,16 @@ std::vector<unsigned char> drawStatus(float frameTime) {
     glColor4f(0.5f, 0.2f, 0.1f, 1);
     statusDisplay.draw(frameTime);
     return readWindow();
+}
+
+// A new game in play with this many buggies remaining, its counts drawn.
+std::vector<unsigned char> drawCountsInPlay(std::uint32_t seed, int remaining) {
+    openTestWindow();
+    TextFont::instance()->init(FONT_FILE, 96);
+    freshWorld(seed);
+    buggySwarm.activeCount = remaining;
+    GameState = STATE_PLAYING;
+    return drawStatus(0.016f);
 }
 
 // Where each line of text starts, and the end messages.
@@ -72,12 +83,7 @@ TEST(StatusDisplay, LeavesTheMatrixAsItFoundItAndTheColourWhite) {
 }
 
 TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
-    openTestWindow();
-    TextFont::instance()->init(FONT_FILE, 96);
-    freshWorld(52);
-    buggySwarm.activeCount = 37;
-    GameState = STATE_PLAYING;
-    std::vector<unsigned char> playing = drawStatus(0.016f);
+    std::vector<unsigned char> playing = drawCountsInPlay(52, 37);
     EXPECT_GT(whitePixelsIn(playing, REMAINING_LINE), 100);
     EXPECT_GT(whitePixelsIn(playing, THRESHOLD_LINE), 100);
     EXPECT_EQ(whitePixelsIn(playing, END_MESSAGE), 0);
@@ -96,6 +102,46 @@ TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
 }
 
 namespace {
+
+// One line of the counts alone, drawn where the display puts it: the pen at
+// world height y, 0.04 world units to a glyph pixel.
+std::vector<unsigned char> drawLine(float y, const char* text) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glTranslatef(-5, y, 0);
+    glColor4f(1, 1, 1, 1);
+    glScalef(0.04f, 0.04f, 0);
+    print(TextFont::instance(), text);
+    glPopMatrix();
+    return readWindow();
+}
+
+bool inked(const std::vector<unsigned char>& window, int x, int y) {
+    const unsigned char* p = &window[(y * 1024 + x) * 4];
+    return p[0] > 0 || p[1] > 0 || p[2] > 0;
+}
+
+// The rows and columns that hold any ink; rows count from the top of the
+// window, as a player sees them.
+struct Ink {
+    int top = 768, bottom = -1, right = -1;
+};
+
+Ink inkOf(const std::vector<unsigned char>& window) {
+    Ink ink;
+    for (int row = 0; row < 768; ++row) {
+        for (int x = 0; x < 1024; ++x) {
+            if (inked(window, x, 767 - row)) {
+                ink.top = std::min(ink.top, row);
+                ink.bottom = row;
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    }
+    return ink;
+}
 
 // The middle band of the field, where only the pause's word goes.
 const Area MIDDLE = {-50, 28, 50, 45};
@@ -122,6 +168,38 @@ Reach whiteReach(const std::vector<unsigned char>& window, Area a) {
 }
 
 } // namespace
+
+// The counts in their widest and deepest form: each threshold a game can
+// show, the whole swarm remaining. The lines stand apart, with clear rows
+// between the lowest ink of the upper line and the highest of the lower; the
+// lower ends clear of the window's bottom edge, the upper of its right edge.
+TEST(StatusDisplay, CountLinesStandApartAndClearOfTheEdges) {
+    std::vector<unsigned char> shown = drawCountsInPlay(53, 200);
+
+    char lowerText[32];
+    std::snprintf(lowerText, sizeof lowerText, "Threshold: %i", desireList.threshold());
+    std::vector<unsigned char> upper = drawLine(5, "Buggies Remaining: 200");
+    std::vector<unsigned char> lower = drawLine(1, lowerText);
+    // The display draws exactly these two lines, and no pixel of one falls
+    // on the other.
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        ASSERT_EQ(shown[i], std::max(upper[i], lower[i])) << "pixel " << i / 4;
+    }
+
+    const Ink upperInk = inkOf(upper);
+    EXPECT_GE(1023 - upperInk.right, 20) << "right margin of Buggies Remaining: 200";
+    for (const char* text : {"Threshold: 25", "Threshold: 35"}) {
+        const Ink lowerInk = inkOf(drawLine(1, text));
+        int between = lowerInk.top - upperInk.bottom - 1;
+        int below = 767 - lowerInk.bottom;
+        EXPECT_GE(between, 2) << text << ": rows " << upperInk.bottom << " and " << lowerInk.top
+                              << " are the upper line's lowest and the lower's highest";
+        EXPECT_GE(below, 4) << text << ": its lowest row is " << lowerInk.bottom;
+        std::printf("%s: %d clear rows below Buggies Remaining: 200, %d above the bottom edge\n",
+                    text, between, below);
+    }
+    std::printf("Buggies Remaining: 200: %d clear columns right of it\n", 1023 - upperInk.right);
+}
 
 // Paused, "Paused" stands in the middle of the window over whatever else the
 // state shows, which stays as it was; the matrix and the white colour are

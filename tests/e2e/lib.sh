@@ -28,8 +28,6 @@ cleanup() {
   stop_xvfb
   rm -rf "$work"
 }
-trap 'cleanup $?' EXIT
-start_xvfb
 
 # How long each kind of wait may take on a busy machine before the test
 # gives up: the game's window to be mapped; the game's answer to its start or
@@ -241,3 +239,7 @@ has_size() {
   echo "${WIDTH}x${HEIGHT}"
   [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]
 }
+
+# Last, so that every helper the cleanup may call is defined by then.
+trap 'cleanup $?' EXIT
+start_xvfb

@@ -27,6 +27,27 @@ trap 'status=$?; stop_wine; cleanup $status' EXIT
 
 unzip -q "$ZIP" -d "$work/unpacked"
 DATA_DIR="$work/unpacked/Zavrelle"
+
+# The exe carries the game's icon for Explorer and the taskbar: every size
+# of desktop/icons/zavrelle.ico, pixel for pixel.
+wrestool -x --type=group_icon "$DATA_DIR/zavrelle.exe" >"$work/exe-icon.ico" 2>/dev/null ||
+  fail "zavrelle.exe carries no icon resource"
+/usr/bin/python3 - "$work/exe-icon.ico" "$(dirname "$0")/../../desktop/icons/zavrelle.ico" <<'EOF' ||
+import sys
+from PIL import Image
+carried, drawn = (Image.open(name) for name in sys.argv[1:])
+sizes = sorted(drawn.ico.sizes())
+if sorted(carried.ico.sizes()) != sizes:
+    sys.exit(f"the exe's icon has sizes {sorted(carried.ico.sizes())}, not {sizes}")
+for size in sizes:
+    if carried.ico.getimage(size).convert("RGBA").tobytes() != drawn.ico.getimage(size).convert("RGBA").tobytes():
+        sys.exit(f"the exe's {size[0]} px icon is not the drawn one")
+EOF
+  fail "zavrelle.exe does not carry the game's icon"
+# The zip tells a player how to play, the keys and the licence.
+for words in "How to play" "Escape" "Right button" "Middle button" "Licence" "MIT licence"; do
+  grep -q "$words" "$DATA_DIR/README.txt" 2>/dev/null || fail "README.txt in the zip does not say \"$words\""
+done
 # start_game runs GAME_BINARY; Wine's loader returns the exe's exit status.
 GAME_BINARY="$work/zavrelle"
 printf '#!/bin/sh\nexec %s %s "$@"\n' "$wine" "$DATA_DIR/zavrelle.exe" >"$GAME_BINARY"
