@@ -8,6 +8,10 @@
 #include <GL/glut.h>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
+
 namespace {
 
 constexpr unsigned char KEY_ESCAPE = 27;
@@ -30,7 +34,10 @@ void registerCallbacks() {
     glutKeyboardUpFunc(onOtherKeyUp);
     glutSpecialFunc(onOtherKey);
     glutSpecialUpFunc(onOtherKey);
+#ifndef __EMSCRIPTEN__
+    // A page the browser does not show gets no frames at all.
     glutWindowStatusFunc(onWindowStatus);
+#endif
 }
 
 void onReshape(int width, int height) {
@@ -48,14 +55,23 @@ void onIdle() {
 }
 
 void onMotion(int x, int y) {
+#ifdef __EMSCRIPTEN__
+    gamePointer(x, y);
+#endif
     InputState::instance()->onDrag(x, y);
 }
 
 void onPassiveMotion(int x, int y) {
+#ifdef __EMSCRIPTEN__
+    gamePointer(x, y);
+#endif
     InputState::instance()->onMove(x, y);
 }
 
 void onMouse(int button, int state, int x, int y) {
+#ifdef __EMSCRIPTEN__
+    gamePointer(x, y);
+#endif
     InputState::instance()->onButton(button, state, x, y);
 }
 
@@ -67,7 +83,12 @@ void onKeyboard(unsigned char key, int, int) {
         // Made if need be, so that shutdown always has a clock to free.
         FrameClock::instance();
         FrameClock::shutdown();
+#ifdef __EMSCRIPTEN__
+        leavePage();
+        return;
+#else
         std::exit(0);
+#endif
     case KEY_SHOW_CURSOR:
         showCursor(true);
         break;

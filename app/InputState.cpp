@@ -10,6 +10,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
+
 InputState* InputState::instance() {
     static InputState* input = new InputState();
     return input;
@@ -68,7 +72,12 @@ void InputState::onButton(int button, int state, int, int) {
 void handlePlayButton(float worldX, float worldY, bool left, bool middle, bool right,
                       bool pressed) {
     if (GameState == STATE_WON || GameState == STATE_LOST) {
+#ifdef __EMSCRIPTEN__
+        leavePage();
+        return;
+#else
         std::exit(0);
+#endif
     }
     if (GameState != STATE_PLAYING) {
         return;

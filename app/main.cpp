@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <exception>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#endif
+
 int main(int argc, char** argv) {
     CommandLine options = CommandLine::parse(argc, argv);
     if (!options.error.empty()) {
@@ -46,7 +50,11 @@ int main(int argc, char** argv) {
     setWindowIdentity();
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     registerCallbacks();
+#ifdef __EMSCRIPTEN__
+    preparePage();
+#else
     glutIgnoreKeyRepeat(1);
+#endif
 
     try {
         FrameClock::instance()->init();

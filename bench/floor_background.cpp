@@ -49,9 +49,25 @@ bool loadBackground() {
     std::vector<unsigned char> stretched(TEXTURE_SIDE * TEXTURE_SIDE * 3);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+#ifdef __EMSCRIPTEN__
+    // The browser's GLU scales no images: the nearest pixel does here.
+    for (int y = 0; y < TEXTURE_SIDE; ++y) {
+        for (int x = 0; x < TEXTURE_SIDE; ++x) {
+            std::size_t from =
+                (static_cast<std::size_t>(y) * image.height / TEXTURE_SIDE * image.width +
+                 static_cast<std::size_t>(x) * image.width / TEXTURE_SIDE) *
+                3;
+            std::size_t to = (static_cast<std::size_t>(y) * TEXTURE_SIDE + x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                stretched[to + c] = pixels[from + c];
+            }
+        }
+    }
+#else
     gluScaleImage(GL_RGB, static_cast<GLint>(image.width), static_cast<GLint>(image.height),
                   GL_UNSIGNED_BYTE, pixels.data(), TEXTURE_SIDE, TEXTURE_SIDE, GL_UNSIGNED_BYTE,
                   stretched.data());
+#endif
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);

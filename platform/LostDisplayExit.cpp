@@ -1,6 +1,6 @@
 #include "platform/LostDisplayExit.h"
 
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 
 void exitOnLostDisplay() {}
 void exitWhenWindowDestroyed() {}

@@ -1,13 +1,24 @@
 #include "platform/SystemCursor.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Page.h"
+#include <GL/glut.h>
+#else
 #include <GL/freeglut.h>
+#endif
 
 namespace {
 
 int displayCounter = 0;
 
 bool windowExists() {
+#ifdef __EMSCRIPTEN__
+    // The page's canvas is the window, there before the game starts; the
+    // hidden cursor is the canvas's CSS cursor, which glutSetCursor sets.
+    return true;
+#else
     return glutGet(GLUT_INIT_STATE) && glutGetWindow() != 0;
+#endif
 }
 
 #ifdef _WIN32
@@ -46,7 +57,11 @@ int cursorCounter() {
 }
 
 void warpPointer(int x, int y) {
+#ifdef __EMSCRIPTEN__
+    warpGamePointer(x, y);
+#else
     if (windowExists()) {
         glutWarpPointer(x, y);
     }
+#endif
 }

@@ -1,6 +1,7 @@
 #include "platform/WindowIdentity.h"
 
-#ifdef _WIN32
+// A page's icon is its own, and it has no window class.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 
 void setWindowIdentity() {}
 

@@ -1,6 +1,7 @@
 #include "platform/WindowSizeHints.h"
 
-#ifdef _WIN32
+// A page's canvas has no window manager to ask.
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 
 void fixWindowSize(int, int) {}
 

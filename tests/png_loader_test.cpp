@@ -23,6 +23,7 @@ struct Texture {
     int width = 0;
     int height = 0;
     int alphaBits = 0;
+    int format = 0;
     std::vector<unsigned char> rgba;
 
     const unsigned char* texel(int x, int y) const { return &rgba[4 * (y * width + x)]; }
@@ -34,6 +35,7 @@ Texture readTexture(GLuint name, int level = 0) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &texture.width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &texture.height);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_ALPHA_SIZE, &texture.alphaBits);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_INTERNAL_FORMAT, &texture.format);
     texture.rgba.resize(4 * texture.width * texture.height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, texture.rgba.data());
@@ -132,6 +134,8 @@ TEST(PngLoader, EveryKindOfPngKeepsItsPixelsItsAlphaAndItsTopRowFirst) {
         }
         Texture texture = readTexture(name);
         EXPECT_EQ(texture.alphaBits > 0, c.alpha) << c.file;
+        // Named by the upload's own format, the only internal format WebGL takes.
+        EXPECT_EQ(texture.format, c.alpha ? GL_RGBA : GL_RGB) << c.file;
         expectTexels(texture, c.texel, c.file);
         // The whole mipmap chain, down to one texel.
         Texture last = readTexture(name, 2);

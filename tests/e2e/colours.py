@@ -277,4 +277,5 @@ def main():
         sys.exit("colours.py: unknown command " + command)
 
 
-main()
+if __name__ == "__main__":
+    main()

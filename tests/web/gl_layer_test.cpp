@@ -1,0 +1,310 @@
+#include "platform/web/GlLayer.h"
+
+#include <GL/gl.h>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What the GL under the layer was told, one call a line.
+std::vector<std::string> told;
+
+template <typename... Numbers> void note(const char* name, Numbers... numbers) {
+    std::ostringstream line;
+    line << name;
+    ((line << ' ' << numbers), ...);
+    told.push_back(line.str());
+}
+
+const GlTarget NOTING_GL = {
+    [](unsigned target, unsigned texture) { note("bindTexture", target, texture); },
+    [](unsigned mode) { note("begin", mode); },
+    [] { note("end"); },
+    [](float x, float y, float z) { note("vertex", x, y, z); },
+    [](float s, float t) { note("texCoord", s, t); },
+    [](float r, float g, float b, float a) { note("color", r, g, b, a); },
+    [] { note("pushMatrix"); },
+    [] { note("popMatrix"); },
+    [](float x, float y, float z) { note("translate", x, y, z); },
+    [](float a, float x, float y, float z) { note("rotate", a, x, y, z); },
+    [](float x, float y, float z) { note("scale", x, y, z); },
+    [](unsigned cap) { note("enable", cap); },
+    [](unsigned cap) { note("disable", cap); },
+    [](unsigned mode) { note("matrixMode", mode); },
+    [](unsigned name, int value) { note("pixelStore", name, value); },
+};
+
+// A textured quad as the game's pictures and glyphs draw one, with every
+// kind of call a list can hold.
+void drawQuad(GlLayer& gl, unsigned texture) {
+    gl.bindTexture(GL_TEXTURE_2D, texture);
+    gl.color(1, 0.5f, 0.25f, 1);
+    gl.pushMatrix();
+    gl.translate(1, 2, 0);
+    gl.rotate(30, 0, 0, 1);
+    gl.scale(4, 4, 0);
+    gl.begin(GL_QUADS);
+    gl.texCoord(0, 1);
+    gl.vertex(-0.5f, -0.5f, 0);
+    gl.texCoord(1, 0);
+    gl.vertex(0.5f, 0.5f, 0);
+    gl.end();
+    gl.popMatrix();
+}
+
+std::vector<std::string> drawnDirectly(unsigned texture) {
+    told.clear();
+    GlLayer direct(NOTING_GL);
+    drawQuad(direct, texture);
+    return told;
+}
+
+class GlLayerTest : public testing::Test {
+  protected:
+    void SetUp() override { told.clear(); }
+    GlLayer gl{NOTING_GL};
+};
+
+} // namespace
+
+TEST_F(GlLayerTest, ListReplaysExactlyTheCallsItRecorded) {
+    unsigned list = gl.genLists(1);
+    ASSERT_NE(list, 0u);
+    gl.newList(list, GL_COMPILE);
+    drawQuad(gl, 7);
+    gl.endList();
+    EXPECT_TRUE(told.empty()) << "a list being compiled runs nothing";
+    EXPECT_EQ(gl.state.color[1], 1) << "nor changes the current colour";
+
+    std::vector<std::string> expected = drawnDirectly(7);
+    told.clear();
+    gl.callList(list);
+    EXPECT_EQ(told, expected);
+    told.clear();
+    gl.callList(list);
+    EXPECT_EQ(told, expected) << "a list replays the same every time";
+    EXPECT_EQ(gl.state.color[1], 0.5f) << "a replayed colour is the current one";
+}
+
+TEST_F(GlLayerTest, CompileAndExecuteRunsAsItRecords) {
+    unsigned list = gl.genLists(1);
+    gl.newList(list, GL_COMPILE_AND_EXECUTE);
+    drawQuad(gl, 3);
+    gl.endList();
+    std::vector<std::string> expected = drawnDirectly(3);
+    EXPECT_EQ(told, expected);
+    told.clear();
+    gl.callList(list);
+    EXPECT_EQ(told, expected);
+}
+
+TEST_F(GlLayerTest, NamesAreFreshAndUnknownListsDrawNothing) {
+    unsigned first = gl.genLists(128);
+    unsigned next = gl.genLists(3);
+    EXPECT_EQ(next, first + 128);
+    EXPECT_EQ(gl.genLists(0), 0u);
+    gl.callList(first + 5);
+    gl.callList(9999);
+    EXPECT_TRUE(told.empty()) << "an empty or unknown list draws nothing";
+}
+
+TEST_F(GlLayerTest, ANewListReplacesTheOldOneAtItsEnd) {
+    unsigned list = gl.genLists(1);
+    gl.newList(list, GL_COMPILE);
+    gl.translate(1, 0, 0);
+    gl.endList();
+    gl.newList(list, GL_COMPILE);
+    gl.scale(2, 2, 2);
+    // A list cannot be begun inside another: this one is ignored.
+    gl.newList(list + 1, GL_COMPILE);
+    gl.endList();
+    gl.callList(list);
+    EXPECT_EQ(told, std::vector<std::string>{"scale 2 2 2"});
+}
+
+TEST_F(GlLayerTest, NestedListsRunTheListCalledWhenTheyRun) {
+    unsigned inner = gl.genLists(2);
+    unsigned outer = inner + 1;
+    gl.newList(outer, GL_COMPILE);
+    gl.pushMatrix();
+    gl.callList(inner);
+    gl.popMatrix();
+    gl.endList();
+    EXPECT_TRUE(told.empty());
+    // Made after the list that calls it: the name counts, not the contents then.
+    gl.newList(inner, GL_COMPILE);
+    gl.translate(5, 6, 0);
+    gl.endList();
+    gl.callList(outer);
+    EXPECT_EQ(told, (std::vector<std::string>{"pushMatrix", "translate 5 6 0", "popMatrix"}));
+}
+
+TEST_F(GlLayerTest, AListThatCallsItselfStopsAtGlsNestingLimit) {
+    unsigned list = gl.genLists(1);
+    gl.newList(list, GL_COMPILE);
+    gl.translate(1, 0, 0);
+    gl.callList(list);
+    gl.endList();
+    gl.callList(list);
+    EXPECT_EQ(told.size(), static_cast<std::size_t>(DisplayLists::MAX_NESTING));
+}
+
+TEST_F(GlLayerTest, CallListsOffsetsEveryNameByTheListBase) {
+    unsigned base = gl.genLists(300);
+    for (unsigned i : {0u, 1u, 2u, 65u, 257u}) {
+        gl.newList(base + i, GL_COMPILE);
+        gl.translate(static_cast<float>(i), 0, 0);
+        gl.endList();
+    }
+    gl.listBase(base);
+    const std::uint8_t bytes[] = {65, 0, 2};
+    const std::uint16_t shorts[] = {257, 1};
+    const std::uint32_t ints[] = {2, 257};
+    struct Case {
+        unsigned type;
+        const void* names;
+        int count;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {GL_UNSIGNED_BYTE, bytes, 3, {"translate 65 0 0", "translate 0 0 0", "translate 2 0 0"}},
+        {GL_UNSIGNED_SHORT, shorts, 2, {"translate 257 0 0", "translate 1 0 0"}},
+        {GL_UNSIGNED_INT, ints, 2, {"translate 2 0 0", "translate 257 0 0"}},
+        {GL_UNSIGNED_BYTE, bytes, 0, {}},
+        {GL_FLOAT, ints, 2, {}},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        gl.callLists(c.count, c.type, c.names);
+        EXPECT_EQ(told, c.drawn) << "type " << c.type << ", " << c.count << " names";
+    }
+}
+
+TEST_F(GlLayerTest, AListMayCallListsThroughTheBase) {
+    unsigned base = gl.genLists(2);
+    gl.newList(base + 1, GL_COMPILE);
+    gl.scale(3, 3, 3);
+    gl.endList();
+    unsigned outer = gl.genLists(1);
+    gl.listBase(base);
+    gl.newList(outer, GL_COMPILE);
+    const std::uint8_t one[] = {1};
+    gl.callLists(1, GL_UNSIGNED_BYTE, one);
+    gl.endList();
+    gl.listBase(0);
+    gl.callList(outer);
+    EXPECT_EQ(told, std::vector<std::string>{"scale 3 3 3"});
+}
+
+// Text printing saves the list base, the enables, the matrix mode and the
+// current colour, changes them all, and gives them back.
+TEST_F(GlLayerTest, PopAttribGivesBackEveryGroupPushed) {
+    struct Case {
+        const char* group;
+        unsigned mask;
+        bool colour, enables, mode, base;
+    };
+    const Case cases[] = {
+        {"current", GL_CURRENT_BIT, true, false, false, false},
+        {"enable", GL_ENABLE_BIT, false, true, false, false},
+        {"transform", GL_TRANSFORM_BIT, false, false, true, false},
+        {"list", GL_LIST_BIT, false, false, false, true},
+        {"what print saves", GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT, true,
+         true, true, true},
+        {"none", 0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        GlLayer layer(NOTING_GL);
+        layer.color(0.25f, 0.5f, 0.75f, 1);
+        layer.enable(GL_TEXTURE_2D);
+        layer.enable(GL_DEPTH_TEST);
+        layer.enable(GL_ALPHA_TEST);
+        layer.matrixMode(GL_PROJECTION);
+        layer.listBase(40);
+        GlAttributes before = layer.state;
+
+        layer.pushAttrib(c.mask);
+        layer.color(1, 0, 0, 0.5f);
+        layer.disable(GL_LIGHTING);
+        layer.disable(GL_TEXTURE_2D);
+        layer.disable(GL_DEPTH_TEST);
+        layer.enable(GL_BLEND);
+        layer.enable(GL_CULL_FACE);
+        layer.matrixMode(GL_MODELVIEW);
+        layer.listBase(7);
+        GlAttributes changed = layer.state;
+        told.clear();
+        layer.popAttrib();
+
+        const GlAttributes& wanted = c.colour ? before : changed;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(layer.state.color[i], wanted.color[i]) << c.group;
+        }
+        for (int i = 0; i < GlAttributes::CAP_COUNT; ++i) {
+            bool on = (c.enables ? before : changed).enabled[i];
+            EXPECT_EQ(layer.state.enabled[i], on) << c.group << ", cap " << GlAttributes::CAPS[i];
+            EXPECT_EQ(layer.isEnabled(GlAttributes::CAPS[i]), on) << c.group;
+        }
+        EXPECT_EQ(layer.state.matrixMode, (c.mode ? before : changed).matrixMode) << c.group;
+        EXPECT_EQ(layer.state.listBase, (c.base ? before : changed).listBase) << c.group;
+
+        // The GL below is told exactly what changes back.
+        std::vector<std::string> expected;
+        if (c.colour) {
+            expected.push_back("color 0.25 0.5 0.75 1");
+        }
+        if (c.enables) {
+            expected.insert(expected.end(), {"enable " + std::to_string(GL_TEXTURE_2D),
+                                             "enable " + std::to_string(GL_DEPTH_TEST),
+                                             "disable " + std::to_string(GL_BLEND),
+                                             "disable " + std::to_string(GL_CULL_FACE)});
+        }
+        if (c.mode) {
+            expected.push_back("matrixMode " + std::to_string(GL_PROJECTION));
+        }
+        EXPECT_EQ(told, expected) << c.group;
+    }
+}
+
+TEST_F(GlLayerTest, AttribStacksNestAndAPopOfAnEmptyStackDoesNothing) {
+    gl.color(0.5f, 0.5f, 0.5f, 1);
+    gl.pushAttrib(GL_CURRENT_BIT);
+    gl.color(0, 1, 0, 1);
+    gl.pushAttrib(GL_CURRENT_BIT);
+    gl.color(0, 0, 1, 1);
+    gl.popAttrib();
+    EXPECT_EQ(gl.state.color[1], 1);
+    gl.popAttrib();
+    EXPECT_EQ(gl.state.color[0], 0.5f);
+    told.clear();
+    gl.popAttrib();
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(gl.state.color[0], 0.5f);
+}
+
+TEST_F(GlLayerTest, ClientAttribGivesBackThePixelStore) {
+    gl.pushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    gl.pixelStore(GL_UNPACK_ALIGNMENT, 1);
+    gl.pixelStore(GL_UNPACK_ROW_LENGTH, 0);
+    EXPECT_EQ(told,
+              std::vector<std::string>{"pixelStore " + std::to_string(GL_UNPACK_ALIGNMENT) + " 1"})
+        << "WebGL has no row length, and 0 is what it does anyway";
+    told.clear();
+    gl.popClientAttrib();
+    EXPECT_EQ(gl.state.unpackAlignment, 4);
+    EXPECT_EQ(told,
+              std::vector<std::string>{"pixelStore " + std::to_string(GL_UNPACK_ALIGNMENT) + " 4"});
+    told.clear();
+    gl.popClientAttrib();
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(GlLayerTest, CapabilitiesTheLayerDoesNotKeepStillReachTheGl) {
+    gl.enable(GL_DITHER);
+    EXPECT_EQ(told, std::vector<std::string>{"enable " + std::to_string(GL_DITHER)});
+    EXPECT_FALSE(gl.isEnabled(GL_DITHER));
+    EXPECT_EQ(GlAttributes::index(GL_DITHER), -1);
+}

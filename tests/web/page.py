@@ -1,0 +1,312 @@
+"""What the web tests and the web benchmark share: the built page served on
+127.0.0.1, Debian's chromium driven headless through chromium-driver, a
+probe in the page that counts frames, hears the sound and notes every error,
+and looks at the canvas with the desktop tests' own colour rules."""
+import functools
+import http.server
+import io
+import math
+import os
+import sys
+import threading
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.mouse_button import MouseButton
+from selenium.webdriver.common.by import By
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+import colours  # noqa: E402
+
+WIDTH, HEIGHT = 1024, 768
+# Mean difference per channel, out of 255, that the desktop tests allow a
+# screen against its picture.
+SCREEN_LIMIT = 4
+
+# Runs before the page's own scripts: counts the animation frames that run
+# once the game has started, keeps every error and console warning, and
+# listens to whatever the page sends to its audio output.
+PROBE = r"""
+(function () {
+  window.__probe = { frames: 0, draws: 0, firstFrame: null, errors: [], analysers: [] };
+  var probe = window.__probe;
+  // A frame of the game's is an animation frame that draws.
+  ["drawArrays", "drawElements"].forEach(function (name) {
+    var draw = WebGLRenderingContext.prototype[name];
+    WebGLRenderingContext.prototype[name] = function () {
+      probe.draws += 1;
+      return draw.apply(this, arguments);
+    };
+  });
+  var raf = window.requestAnimationFrame.bind(window);
+  probe.raf = raf;
+  window.requestAnimationFrame = function (callback) {
+    return raf(function (t) {
+      var draws = probe.draws;
+      callback(t);
+      if (probe.draws > draws) {
+        probe.frames += 1;
+        if (probe.firstFrame === null) probe.firstFrame = performance.now();
+      }
+    });
+  };
+  // Whether the page kept the right button's menu and the middle one's
+  // scrolling off the canvas, as they bubble up past it.
+  probe.menus = [];
+  probe.middles = [];
+  window.addEventListener("contextmenu", function (e) { probe.menus.push(e.defaultPrevented); });
+  window.addEventListener("mousedown", function (e) {
+    if (e.button === 1) probe.middles.push(e.defaultPrevented);
+  });
+  window.addEventListener("error", function (e) { probe.errors.push("error: " + e.message); });
+  window.addEventListener("unhandledrejection", function (e) {
+    probe.errors.push("rejection: " + e.reason);
+  });
+  ["error", "warn"].forEach(function (level) {
+    var original = console[level].bind(console);
+    console[level] = function () {
+      probe.errors.push(level + ": " + Array.prototype.join.call(arguments, " "));
+      original.apply(null, arguments);
+    };
+  });
+  var connect = AudioNode.prototype.connect;
+  AudioNode.prototype.connect = function (target) {
+    var result = connect.apply(this, arguments);
+    if (target instanceof AudioDestinationNode) {
+      var analyser = target.context.createAnalyser();
+      analyser.fftSize = 2048;
+      connect.call(this, analyser);
+      probe.analysers.push(analyser);
+    }
+    return result;
+  };
+  // The loudest sample the page sends out right now, 0 to 1.
+  probe.level = function () {
+    var peak = 0;
+    probe.analysers.forEach(function (a) {
+      var data = new Float32Array(a.fftSize);
+      a.getFloatTimeDomainData(data);
+      for (var i = 0; i < data.length; i++) peak = Math.max(peak, Math.abs(data[i]));
+    });
+    return peak;
+  };
+})();
+"""
+
+
+BROWSER_NOTICE = "The ScriptProcessorNode is deprecated. Use AudioWorkletNode instead."
+
+
+class Failure(Exception):
+    pass
+
+
+def serve(folder):
+    """Serves folder on 127.0.0.1 at a free port; returns the server."""
+
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def address(server, page, query=""):
+    return "http://127.0.0.1:%d/%s%s" % (server.server_address[1], page, query)
+
+
+def chromium(extra=()):
+    """Debian's chromium, headless, drawing WebGL in software, offline."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in (
+        "--headless=new",
+        "--use-angle=swiftshader",
+        "--enable-unsafe-swiftshader",
+        "--window-size=1280,1000",
+        "--force-device-scale-factor=1",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-default-apps",
+        "--disable-sync",
+        "--disable-domain-reliability",
+        "--disable-client-side-phishing-detection",
+        "--no-first-run",
+        "--no-default-browser-check",
+        "--mute-audio",
+    ) + tuple(extra):
+        options.add_argument(flag)
+    # Chromium's sandbox cannot start as root.
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
+    return driver
+
+
+def poll(limit, what, check):
+    """Calls check until it gives something true, for at most limit seconds;
+    returns that, or fails saying what was waited for and what was last seen."""
+    end = time.monotonic() + limit
+    last = None
+    while True:
+        ok, last = check()
+        if ok:
+            return last
+        if time.monotonic() > end:
+            raise Failure("%s, within %d s (last: %s)" % (what, limit, last))
+        time.sleep(0.05)
+
+
+class Page:
+    """One game in one browser tab."""
+
+    # The page the latest test opened, for what it says when the test fails.
+    last = None
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        Page.last = self
+        driver.get(url)
+        self.canvas = driver.find_element(By.ID, "canvas")
+        self.messages = []
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def errors(self):
+        """Everything the page said was wrong so far: its errors and warnings,
+        and what the browser logged above info."""
+        for entry in self.driver.get_log("browser"):
+            # SDL's sound runs on a ScriptProcessorNode, which chromium
+            # notes as deprecated once; the one notice allowed.
+            if BROWSER_NOTICE in entry["message"]:
+                continue
+            if entry["level"] in ("SEVERE", "WARNING"):
+                self.messages.append(entry["message"])
+        return self.messages + self.js("return window.__probe.errors")
+
+    def check_clean(self, when):
+        errors = self.errors()
+        if errors:
+            raise Failure("the console %s: %s" % (when, " | ".join(errors[:5])))
+
+    def state(self):
+        """What the game was doing: still drawing or stopped, the panel, and
+        the last lines of its console."""
+        try:
+            before = self.frames()
+            self.js("window.__looked = 0; (function t() { if (++window.__looked < 30) __probe.raf(t); })();")
+            poll(10, "the browser to draw on", lambda: (self.js("return window.__looked") >= 30, ""))
+            drawn = self.frames() - before
+            said = self.errors()[-3:]
+            return "the game %s, %s; console: %s" % (
+                "still draws (%d frames in 30 of the browser's)" % drawn if drawn else "draws no more",
+                "the closing panel shows" if self.panel_shown() else "no closing panel",
+                " | ".join(said) if said else "nothing wrong")
+        except Exception as e:
+            return "the page could not be read (%s)" % str(e).splitlines()[0]
+
+    def frames(self):
+        return self.js("return window.__probe.frames")
+
+    def shot(self, name=None):
+        png = self.canvas.screenshot_as_png
+        if name:
+            with open(os.path.join(SHOT_DIR, name + ".png"), "wb") as f:
+                f.write(png)
+        return colours.Shot(io.BytesIO(png))
+
+    def shows(self, picture):
+        """(matches, mean difference) of the canvas against a picture."""
+        shot = self.shot()
+        reference = Image.open(picture).convert("RGB")
+        if (shot.width, shot.height) != reference.size:
+            return False, "a canvas of %dx%d" % (shot.width, shot.height)
+        a, b = shot.pixels, reference.tobytes()
+        mean = sum(abs(x - y) for x, y in zip(a, b)) / len(a)
+        return mean <= SCREEN_LIMIT, "mean difference %.2f" % mean
+
+    def wait_picture(self, picture, limit=60):
+        return poll(limit, "the canvas to show %s" % os.path.basename(picture), lambda: self.shows(picture))
+
+    # The pointer, in canvas pixels; selenium counts from the element's centre.
+    def move(self, x, y):
+        ActionChains(self.driver, duration=0).move_to_element_with_offset(
+            self.canvas, x - WIDTH // 2, y - HEIGHT // 2).perform()
+
+    def button(self, button, down):
+        builder = ActionBuilder(self.driver, duration=0)
+        if down:
+            builder.pointer_action.pointer_down(button)
+        else:
+            builder.pointer_action.pointer_up(button)
+        builder.perform()
+
+    def click(self, x, y, button=MouseButton.LEFT):
+        self.move(x, y)
+        self.button(button, True)
+        self.button(button, False)
+
+    def key(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def hold(self, digit, repeats):
+        """Presses a digit key and holds it for repeats key repeats."""
+        event = {"key": digit, "code": "Digit" + digit, "text": digit,
+                 "windowsVirtualKeyCode": ord(digit)}
+        for i in range(repeats + 1):
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent",
+                                        dict(event, type="keyDown", autoRepeat=i > 0))
+        self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
+
+    def in_play(self):
+        count = colours.lit(self.shot(), 440, 640, 1024, 768)[0]
+        return count > 1000, "%d lit pixels where the status text goes" % count
+
+    def start_play(self, data):
+        self.wait_picture(os.path.join(data, "images", "titlescreen.png"))
+        self.click(512, 384)
+        self.wait_picture(os.path.join(data, "images", "instructions.png"))
+        self.click(512, 384)
+        began = time.monotonic()
+        poll(60, "the status text of play", self.in_play)
+        return began
+
+    def blower(self, x, y, reach=150):
+        found = colours.blower(self.shot(), x - reach, y - reach, x + reach, y + reach)
+        return found
+
+    def ending(self):
+        seen = colours.ending(self.shot())
+        return seen
+
+    def panel_shown(self):
+        return self.js("return !document.getElementById('panel').hidden")
+
+
+SHOT_DIR = os.environ.get("SHOT_DIR", ".")
+
+
+def facing_near(a, b, degrees):
+    return abs((a - b + 180) % 360 - 180) <= degrees
+
+
+def turn_target(x, y, degrees, lift=50, radius=80, per_unit=10.24):
+    """Where the pointer goes to turn the blower, resting at pointer (x, y),
+    counter-clockwise by degrees: round it, from the lifted pointer's
+    direction, as the desktop's scripted player does."""
+    bx = min(max((x - 512) / per_unit, -40), 40)
+    by = min(max((768 - y) / per_unit, 10), 65)
+    grab = math.atan2((768 - y + lift) / per_unit - by, (x - 512) / per_unit - bx)
+    to = grab + math.radians(degrees)
+    return (round(512 + bx * per_unit + radius * math.cos(to)),
+            round(768 - by * per_unit - radius * math.sin(to)))
