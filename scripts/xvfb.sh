@@ -1,11 +1,14 @@
-# A private X server for tests: start_xvfb picks a free display, exports
-# DISPLAY and XVFB_PID; stop_xvfb ends that server again.
+# A private X server for tests: start_xvfb picks a free display, or takes the
+# display NUMBER given, exports DISPLAY and XVFB_PID; stop_xvfb ends that
+# server again.
+#
+#   start_xvfb [NUMBER]
 
 start_xvfb() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb ${1:+":$1"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || { echo "Xvfb did not start" >&2; rm -f "$fifo"; return 1; }

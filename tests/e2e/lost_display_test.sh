@@ -13,6 +13,11 @@ readonly AT_ONCE=4
 # The game ends within a frame of losing its display; a game still running
 # this long after has hung.
 readonly END_LIMIT=10
+# A server killed outright leaves its lock file and socket behind, and two
+# servers that start at once can both take a display over a stale lock, so
+# that a game of one test finds its window on another's screen. The tries
+# use display numbers of their own, far above any that a free pick reaches.
+readonly FIRST_DISPLAY=1000
 readonly LOST_LINE='zavrelle: lost the connection to the X display'
 readonly GONE_LINE='zavrelle: the window was destroyed by another program'
 
@@ -48,7 +53,8 @@ one_try() {
   GAME_PID=
   mkdir -p "$work"
   trap '[ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null; stop_xvfb' EXIT
-  start_xvfb || { echo "try $n: Xvfb did not start"; return; }
+  local number=$((FIRST_DISPLAY + n))
+  start_xvfb "$number" || { echo "try $n: Xvfb did not start"; return; }
   GAME_BINARY=$RELEASE_BINARY start_game
   (game_window "try $n" && start_play "$window" "$test_name" "try $n") >/dev/null \
     2>"$work/play-failed" || { echo "try $n: $(tr '\n' '|' <"$work/play-failed")"; return; }
@@ -58,6 +64,10 @@ one_try() {
   else
     kill -"$how" "$XVFB_PID"
     ended_with "try $n (X server sent SIG$how in play)" "$LOST_LINE" || true
+    # No other server ever takes this number, so the leftovers can go now.
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+    rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
   fi
 }
 
