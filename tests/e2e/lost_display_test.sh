@@ -52,7 +52,7 @@ one_try() {
   XVFB_PID=
   GAME_PID=
   mkdir -p "$work"
-  trap '[ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null; stop_xvfb' EXIT
+  trap '[ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null || true; stop_xvfb' EXIT
   local number=$((FIRST_DISPLAY + n))
   start_xvfb "$number" || { echo "try $n: Xvfb did not start"; return; }
   GAME_BINARY=$RELEASE_BINARY start_game
