@@ -75,110 +75,94 @@ void GlLayer::listBase(unsigned base) {
 }
 
 void GlLayer::bindTexture(unsigned target, unsigned texture) {
-    if (lists.record({ListOp::BIND_TEXTURE, texture, {static_cast<float>(target)}})) {
-        gl.bindTexture(target, texture);
-    }
+    perform({ListOp::BIND_TEXTURE, texture, {static_cast<float>(target)}});
 }
 
 void GlLayer::begin(unsigned mode) {
-    if (lists.record({ListOp::BEGIN, mode})) {
-        gl.begin(mode);
-    }
+    perform({ListOp::BEGIN, mode});
 }
 
 void GlLayer::end() {
-    if (lists.record({ListOp::END})) {
-        gl.end();
-    }
+    perform({ListOp::END});
 }
 
 void GlLayer::vertex(float x, float y, float z) {
-    if (lists.record({ListOp::VERTEX, 0, {x, y, z}})) {
-        gl.vertex(x, y, z);
-    }
+    perform({ListOp::VERTEX, 0, {x, y, z}});
 }
 
 void GlLayer::texCoord(float s, float t) {
-    if (lists.record({ListOp::TEX_COORD, 0, {s, t}})) {
-        gl.texCoord(s, t);
-    }
+    perform({ListOp::TEX_COORD, 0, {s, t}});
 }
 
 void GlLayer::color(float r, float g, float b, float a) {
-    if (lists.record({ListOp::COLOR, 0, {r, g, b, a}})) {
-        state.color[0] = r;
-        state.color[1] = g;
-        state.color[2] = b;
-        state.color[3] = a;
-        gl.color(r, g, b, a);
-    }
+    perform({ListOp::COLOR, 0, {r, g, b, a}});
 }
 
 void GlLayer::pushMatrix() {
-    if (lists.record({ListOp::PUSH_MATRIX})) {
-        gl.pushMatrix();
-    }
+    perform({ListOp::PUSH_MATRIX});
 }
 
 void GlLayer::popMatrix() {
-    if (lists.record({ListOp::POP_MATRIX})) {
-        gl.popMatrix();
-    }
+    perform({ListOp::POP_MATRIX});
 }
 
 void GlLayer::translate(float x, float y, float z) {
-    if (lists.record({ListOp::TRANSLATE, 0, {x, y, z}})) {
-        gl.translate(x, y, z);
-    }
+    perform({ListOp::TRANSLATE, 0, {x, y, z}});
 }
 
 void GlLayer::rotate(float angle, float x, float y, float z) {
-    if (lists.record({ListOp::ROTATE, 0, {angle, x, y, z}})) {
-        gl.rotate(angle, x, y, z);
-    }
+    perform({ListOp::ROTATE, 0, {angle, x, y, z}});
 }
 
 void GlLayer::scale(float x, float y, float z) {
-    if (lists.record({ListOp::SCALE, 0, {x, y, z}})) {
-        gl.scale(x, y, z);
+    perform({ListOp::SCALE, 0, {x, y, z}});
+}
+
+void GlLayer::perform(const ListCall& call) {
+    if (lists.record(call)) {
+        run(call);
     }
 }
 
+// The one place where a call reaches the browser's GL, whether it comes
+// straight from the game or from a list being replayed.
 void GlLayer::run(const ListCall& c) {
-    // The recorder keeps no list while it replays, so these run at once.
     switch (c.op) {
     case ListOp::BIND_TEXTURE:
-        bindTexture(static_cast<unsigned>(c.v[0]), c.name);
+        gl.bindTexture(static_cast<unsigned>(c.v[0]), c.name);
         break;
     case ListOp::BEGIN:
-        begin(c.name);
+        gl.begin(c.name);
         break;
     case ListOp::END:
-        end();
+        gl.end();
         break;
     case ListOp::VERTEX:
-        vertex(c.v[0], c.v[1], c.v[2]);
+        gl.vertex(c.v[0], c.v[1], c.v[2]);
         break;
     case ListOp::TEX_COORD:
-        texCoord(c.v[0], c.v[1]);
+        gl.texCoord(c.v[0], c.v[1]);
         break;
     case ListOp::COLOR:
-        color(c.v[0], c.v[1], c.v[2], c.v[3]);
+        for (int i = 0; i < 4; ++i) {
+            state.color[i] = c.v[i];
+        }
+        gl.color(c.v[0], c.v[1], c.v[2], c.v[3]);
         break;
     case ListOp::PUSH_MATRIX:
-        pushMatrix();
+        gl.pushMatrix();
         break;
     case ListOp::POP_MATRIX:
-        popMatrix();
+        gl.popMatrix();
         break;
     case ListOp::TRANSLATE:
-        translate(c.v[0], c.v[1], c.v[2]);
+        gl.translate(c.v[0], c.v[1], c.v[2]);
         break;
     case ListOp::ROTATE:
-        rotate(c.v[0], c.v[1], c.v[2], c.v[3]);
+        gl.rotate(c.v[0], c.v[1], c.v[2], c.v[3]);
         break;
     case ListOp::SCALE:
-        scale(c.v[0], c.v[1], c.v[2]);
+        gl.scale(c.v[0], c.v[1], c.v[2]);
         break;
     case ListOp::CALL_LIST:
         break;

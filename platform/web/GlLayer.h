@@ -92,6 +92,8 @@ class GlLayer {
         GlAttributes state;
     };
 
+    // Records the call into the list being made, or else runs it.
+    void perform(const ListCall& call);
     void run(const ListCall& call);
     static void runCall(const ListCall& call, void* layer);
     void setEnabled(unsigned cap, bool on);
