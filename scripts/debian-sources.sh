@@ -26,21 +26,66 @@ prefix_ready() {
   [ -f "$1/stamp" ] && [ "$(cat "$1/stamp")" = "$2" ]
 }
 
+# source_lists ETC and source_files ETC: the machine's apt sources in
+# apt's one-line form and in its deb822 form, one file a line. A stock
+# machine may have only one of the two: a glob that matches nothing is no file.
+source_lists() {
+  local list
+  for list in "$1/sources.list" "$1"/sources.list.d/*.list; do
+    if [ -f "$list" ]; then echo "$list"; fi
+  done
+}
+source_files() {
+  local sources
+  for sources in "$1"/sources.list.d/*.sources; do
+    if [ -f "$sources" ]; then echo "$sources"; fi
+  done
+}
+
+# deb_src_parts ETC PARTS: each of the apt sources under ETC turned into a
+# deb-src entry in the folder PARTS, every file kept.
+deb_src_parts() {
+  local etc=$1 parts=$2 list sources n=0
+  mkdir -p "$parts"
+  : >"$parts/machine.list"
+  while read -r list; do
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$parts/machine.list"
+  done < <(source_lists "$etc")
+  while read -r sources; do
+    # The count goes up on a line of its own: a redirection is expanded in
+    # the process of the command it redirects, where an increment is lost.
+    n=$((n + 1))
+    sed 's/^Types:.*/Types: deb-src/' "$sources" >"$parts/machine-$n.sources"
+  done < <(source_files "$etc")
+}
+
+# debian_mirror ETC SUITE: the first Debian mirror of SUITE that the apt
+# sources under ETC name, in either form; nothing when there is none.
+debian_mirror() {
+  local etc=$1 suite=$2 lists files
+  mapfile -t lists < <(source_lists "$etc")
+  mapfile -t files < <(source_files "$etc")
+  {
+    [ ${#lists[@]} -eq 0 ] || cat "${lists[@]}" |
+      awk -v suite="$suite" '$1 == "deb" { sub(/\[[^]]*\] */, ""); if ($3 == suite) print $2 }'
+    [ ${#files[@]} -eq 0 ] || cat "${files[@]}" |
+      awk -v suite="$suite" '
+        /^[[:space:]]*$/ { if (deb && found) print uri; deb = found = 0; uri = "" }
+        /^Types:/ { deb = / deb( |$)/ }
+        /^URIs:/ { uri = $2 }
+        /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) found = 1 }
+        END { if (deb && found) print uri }'
+  } | sed -n 1p
+}
+
 # private_apt FOLDER: an apt configuration in FOLDER whose sources are the
 # machine's own, each turned into a deb-src entry, and exports it. The
 # machine's configuration is left as it is.
 private_apt() {
-  local apt=$1 list sources n=0
+  local apt=$1
   rm -rf "$apt"
-  mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial"
-  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$list" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$list" >>"$apt/parts/machine.list"
-  done
-  for sources in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$sources" ] || continue
-    sed 's/^Types:.*/Types: deb-src/' "$sources" >"$apt/parts/machine-$((n++)).sources"
-  done
+  mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
+  deb_src_parts /etc/apt "$apt/parts"
   cat >"$apt/apt.conf" <<EOF
 Dir::Etc::SourceList "/dev/null";
 Dir::Etc::SourceParts "$apt/parts";
