@@ -26,8 +26,9 @@ void paintRed() {
     glClearColor(1, 1, 1, 1);
 }
 
-bool wasCleared() {
-    return readPixel(10, 10).g == 255;
+// Green shows only where the clear reached: the red paint has none.
+bool wasCleared(Pixel corner) {
+    return corner.g == 255;
 }
 
 } // namespace
@@ -59,7 +60,9 @@ TEST(FrameClock, FrameTimeIsClampedStrictlyAbove120Milliseconds) {
         paintRed();
         clock->tick();
         EXPECT_DOUBLE_EQ(clock->frameTime, c.frameTime) << "gap " << c.gap;
-        EXPECT_EQ(wasCleared(), c.cleared) << "gap " << c.gap;
+        Pixel corner = readPixel(10, 10);
+        EXPECT_EQ(wasCleared(corner), c.cleared)
+            << "gap " << c.gap << ": the corner reads " << corner;
         EXPECT_EQ(clock->previousMs, fakeNow);
         EXPECT_EQ(clock->currentMs, fakeNow);
     }

@@ -94,7 +94,8 @@ TEST(InputState, AClickLeadsFromTheTitleThroughTheInstructionsIntoPlay) {
     glClearColor(1, 1, 1, 1);
     press(GLUT_LEFT_BUTTON);
     EXPECT_EQ(GameState, STATE_PLAYING);
-    EXPECT_EQ(readPixel(20, 20).g, 255) << "the buffers were not cleared";
+    Pixel corner = readPixel(20, 20);
+    EXPECT_EQ(corner.g, 255) << "the buffers were not cleared: the corner reads " << corner;
     EXPECT_EQ(cursorCounter(), counter - 1);
     // The press only changed the screen.
     EXPECT_FALSE(blower.turning);

@@ -3,6 +3,7 @@
 #include "render/TextFont.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
+#include "tests/PictureChecks.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -90,7 +91,7 @@ TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
     // The text lies at its place and nowhere left of it.
     EXPECT_EQ(whitePixelsIn(playing, {-50, 0, -5.5f, 75}), 0);
     // What is drawn does not depend on the frame time.
-    EXPECT_EQ(drawStatus(0.1f), playing);
+    EXPECT_TRUE(samePicture(drawStatus(0.1f), playing));
 
     for (int state : {STATE_WON, STATE_LOST}) {
         GameState = state;

@@ -154,7 +154,7 @@ TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
         if (glyph.width == 0) {
             continue;
         }
-        ASSERT_FALSE(polygons.empty()) << "code " << int(code);
+        ASSERT_FALSE(drewNothing(polygons)) << "code " << int(code);
         Extent e = extentOf(polygons);
         EXPECT_FLOAT_EQ(e.minX, 300 + glyph.left) << "code " << int(code);
         EXPECT_FLOAT_EQ(e.maxX, 300 + glyph.left + glyph.width) << "code " << int(code);
@@ -182,7 +182,7 @@ TEST(TextFont, LinesAreSplitAtLineFeedsAndSetOffInEyeSpace) {
 
     std::vector<FeedbackPolygon> first = printed(font, "Ag");
     std::vector<FeedbackPolygon> second = printed(font, "H");
-    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(drewNothing(first));
     std::vector<FeedbackPolygon> both = printed(font, "Ag\nH");
     ASSERT_EQ(both.size(), first.size() + second.size());
     expectSamePolygons({both.begin(), both.begin() + first.size()}, first, 0, "first line");
@@ -222,7 +222,7 @@ TEST(TextFont, LinesAreSplitAtLineFeedsAndSetOffInEyeSpace) {
     for (const Case& c : cases) {
         expectSamePolygons(printed(font, c.text), printed(font, c.drawnLike), c.dy, c.drawnLike);
     }
-    EXPECT_TRUE(capturePolygons([&] { print(font, nullptr); }).empty());
+    EXPECT_TRUE(drewNothing(capturePolygons([&] { print(font, nullptr); })));
 }
 
 TEST(TextFont, TextIsFormattedOnceSoAPercentSignShows) {
