@@ -37,7 +37,7 @@ TEST(FrameClock, FrameTimeIsClampedStrictlyAbove120Milliseconds) {
     openTestWindow();
     struct Case {
         std::uint32_t start, gap;
-        double frameTime;
+        double frameStep;
         bool cleared;
     };
     const Case cases[] = {
@@ -59,7 +59,7 @@ TEST(FrameClock, FrameTimeIsClampedStrictlyAbove120Milliseconds) {
         fakeNow = c.start + c.gap;
         paintRed();
         clock->tick();
-        EXPECT_DOUBLE_EQ(clock->frameTime, c.frameTime) << "gap " << c.gap;
+        EXPECT_DOUBLE_EQ(clock->frameStep, c.frameStep) << "gap " << c.gap;
         Pixel corner = readPixel(10, 10);
         EXPECT_EQ(wasCleared(corner), c.cleared)
             << "gap " << c.gap << ": the corner reads " << corner;
@@ -79,7 +79,7 @@ TEST(FrameClock, EachTickMeasuresFromThePreviousOne) {
     for (int i = 0; i < 4; ++i) {
         fakeNow = readings[i];
         clock->tick();
-        EXPECT_DOUBLE_EQ(clock->frameTime, expected[i]) << "tick " << i;
+        EXPECT_DOUBLE_EQ(clock->frameStep, expected[i]) << "tick " << i;
     }
 }
 
@@ -124,12 +124,12 @@ TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
     const std::vector<float> before = worldPositions();
     fakeNow += 300;
     clock->display();
-    EXPECT_DOUBLE_EQ(clock->frameTime, 0.12);
+    EXPECT_DOUBLE_EQ(clock->frameStep, 0.12);
     for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
         GameState = state;
         fakeNow += 16;
         clock->display();
-        EXPECT_DOUBLE_EQ(clock->frameTime, 0.016);
+        EXPECT_DOUBLE_EQ(clock->frameStep, 0.016);
         EXPECT_EQ(worldPositions(), before) << "state " << state;
     }
 
@@ -183,7 +183,7 @@ TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
         EXPECT_EQ(Mix_GetMusicHookData(), SoundBank::instance()->music) << "state " << state;
         fakeNow += 16;
         clock->display();
-        EXPECT_DOUBLE_EQ(clock->frameTime, 0.016) << "state " << state;
+        EXPECT_DOUBLE_EQ(clock->frameStep, 0.016) << "state " << state;
         EXPECT_NE(worldPositions(), held) << "state " << state;
         EXPECT_EQ(GameState, state);
     }

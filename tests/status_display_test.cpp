@@ -32,11 +32,11 @@ int whitePixelsIn(const std::vector<unsigned char>& window, Area a) {
 }
 
 // The field cleared to black, the status drawn over it as in a play frame.
-std::vector<unsigned char> drawStatus(float frameTime) {
+std::vector<unsigned char> drawStatus(float dt) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor4f(0.5f, 0.2f, 0.1f, 1);
-    statusDisplay.draw(frameTime);
+    statusDisplay.draw(dt);
     return readWindow();
 }
 
