@@ -193,12 +193,12 @@ TEST(FrameClock, AWindowOutOfSightWantsNoFrames) {
     openTestWindow();
     FrameClock::shutdown();
     FrameClock* clock = FrameClock::instance();
-    EXPECT_TRUE(clock->wantsFrames());
+    EXPECT_TRUE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     clock->shown = false;
-    EXPECT_FALSE(clock->wantsFrames());
+    EXPECT_FALSE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     GamePaused = true;
     clock->shown = true;
-    EXPECT_FALSE(clock->wantsFrames());
+    EXPECT_FALSE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     GamePaused = false;
-    EXPECT_TRUE(clock->wantsFrames());
+    EXPECT_TRUE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
 }

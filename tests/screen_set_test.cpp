@@ -65,9 +65,9 @@ TEST(ScreenSet, TitleAndInstructionsFillTheWindowOpaqueToTheirEdgeColours) {
         expectBlock(readPixel(1023, 767), 15, 0, c.blue, 1);
         expectBlock(readPixel(0, 0), 0, 15, c.blue, 1);
         expectBlock(readPixel(1023, 0), 15, 15, c.blue, 1);
-        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-        EXPECT_FALSE(glIsEnabled(GL_BLEND));
-        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "screen of blue " << c.blue;
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "screen of blue " << c.blue;
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST)) << "screen of blue " << c.blue;
     }
     // Drawn a second time the lists are the ones already built.
     int lists[] = {screens->backgroundList, screens->titleList, screens->instructionsList};

@@ -278,10 +278,10 @@ TEST(TextFont, PrintGivesBackTheCallersStateButTheBlendFunctionAndTexture) {
         for (int i = 0; i < 16; ++i) {
             EXPECT_EQ(now[i], modelview[i]);
         }
-        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << "text " << text;
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "text " << text;
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "text " << text;
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "text " << text;
         glGetIntegerv(GL_LIST_BASE, &value);
         EXPECT_EQ(value, 1234);
         GLfloat colour[4];
