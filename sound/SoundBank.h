@@ -16,8 +16,8 @@ enum Voice : int {
     VOICE_YUMMY,
 };
 
-// The looping background music and the buggies' seven voices, played through
-// SDL2_mixer; this class is the only place that talks to it. The mixer mixes;
+// The looping background music and the buggies' seven voices. SDL2_mixer
+// mixes and plays them, and this class is the only place that talks to it;
 // the MP3 files are decoded by Mp3Stream, the music while it plays.
 class SoundBank {
   public:
