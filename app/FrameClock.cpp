@@ -79,16 +79,16 @@ void FrameClock::tick() {
     currentMs = readMilliseconds();
     // Unsigned subtraction, so a wrap of the counter still gives the small true gap.
     std::uint32_t gap = currentMs - previousMs;
-    frameTime = gap * 0.001;
-    if (frameTime > MAX_FRAME_TIME) {
-        frameTime = MAX_FRAME_TIME;
+    frameStep = gap * 0.001;
+    if (frameStep > MAX_FRAME_STEP) {
+        frameStep = MAX_FRAME_STEP;
         clearBuffers();
     }
     previousMs = currentMs;
 }
 
 void FrameClock::update() {
-    float dt = static_cast<float>(frameTime);
+    float dt = static_cast<float>(frameStep);
     buggySwarm.update(dt);
     blower.update(dt);
     desireList.update(dt);
@@ -128,7 +128,7 @@ void FrameClock::playFrame() {
     desireList.draw();
     buggySwarm.draw();
     blower.draw();
-    statusDisplay.draw(static_cast<float>(frameTime));
+    statusDisplay.draw(static_cast<float>(frameStep));
 }
 
 void FrameClock::togglePause() {

@@ -7,7 +7,7 @@
 class FrameClock {
   public:
     // The longest step the world ever takes, however long a frame stalls.
-    static constexpr double MAX_FRAME_TIME = 0.12;
+    static constexpr double MAX_FRAME_STEP = 0.12;
 
     static FrameClock* instance();
     // Frees the clock and the sprite set on the way out.
@@ -32,7 +32,9 @@ class FrameClock {
 
     std::uint32_t previousMs = 0;
     std::uint32_t currentMs = 0;
-    double frameTime = 0;
+    // How far the world moves on this frame: the seconds since the previous
+    // tick, at most MAX_FRAME_STEP.
+    double frameStep = 0;
     bool initialised = false;
     // Whether any of the window can be seen, as GLUT last reported it.
     bool shown = true;

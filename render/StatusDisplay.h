@@ -4,5 +4,5 @@
 class StatusDisplay {
   public:
     // What is drawn does not depend on the frame time.
-    void draw(float frameTime) const;
+    void draw(float dt) const;
 };

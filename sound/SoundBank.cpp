@@ -19,15 +19,16 @@ constexpr int MIXER_FRAMES = 1024;
 constexpr int OUTPUT_CHANNELS = 2;
 
 struct SampleFile {
-    int number;
+    Voice number;
     const char* path;
 };
 
 // In the order they are loaded, which is not the order of their numbers.
 constexpr SampleFile SAMPLE_FILES[SoundBank::SAMPLE_COUNT] = {
-    {1, "./audio/aaaah.mp3"},    {2, "./audio/no.mp3"},   {3, "./audio/ohno.mp3"},
-    {6, "./audio/squibble.mp3"}, {4, "./audio/help.mp3"}, {5, "./audio/ungh.mp3"},
-    {7, "./audio/yummy.mp3"},
+    {VOICE_AAAAH, "./audio/aaaah.mp3"}, {VOICE_NO, "./audio/no.mp3"},
+    {VOICE_OHNO, "./audio/ohno.mp3"},   {VOICE_SQUIBBLE, "./audio/squibble.mp3"},
+    {VOICE_HELP, "./audio/help.mp3"},   {VOICE_UNGH, "./audio/ungh.mp3"},
+    {VOICE_YUMMY, "./audio/yummy.mp3"},
 };
 
 // Sample n owns the mixer channels 4(n-1) to 4n-1, tagged with n, so that

@@ -3,13 +3,25 @@
 struct Mix_Chunk;
 class Mp3Stream;
 
+// The buggies' voices, by the numbers playSample takes. A buggy in flight
+// cries one of the first four, which therefore follow one another; the swarm
+// calls out squibble or yummy; ungh is loaded but never called.
+enum Voice : int {
+    VOICE_AAAAH = 1,
+    VOICE_NO,
+    VOICE_OHNO,
+    VOICE_HELP,
+    VOICE_UNGH,
+    VOICE_SQUIBBLE,
+    VOICE_YUMMY,
+};
+
 // The looping background music and the buggies' seven voices. SDL2_mixer
-// stands in here for the closed audio library the game was designed around:
-// this class is the only place that talks to it. It mixes; the MP3 files are
-// decoded by platform/Mp3Stream, the music while it plays.
+// mixes and plays them, and this class is the only place that talks to it;
+// the MP3 files are decoded by Mp3Stream, the music while it plays.
 class SoundBank {
   public:
-    static constexpr int SAMPLE_COUNT = 7;
+    static constexpr int SAMPLE_COUNT = VOICE_YUMMY;
     static constexpr int OUTPUT_RATE = 44100;
     static constexpr int PLAYBACKS_PER_SAMPLE = 4;
     // A voice is a short call, decoded whole at start-up: a bigger file, or
@@ -28,7 +40,7 @@ class SoundBank {
     static SoundBank* instance();
 
     void init();
-    // Numbers 1 to 7; anything else is ignored.
+    // A Voice; any other number is ignored.
     void playSample(int number);
     void playMusic(const char* path);
     // Holds the music and every voice where they are, or lets them go on.

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 // What OpenGL's feedback mode reports of the polygons a drawing would make:
@@ -62,4 +63,15 @@ inline Extent extentOf(const std::vector<FeedbackPolygon>& polygons) {
         }
     }
     return e;
+}
+
+// Whether the drawing made no polygon at all; if it made some, how many and
+// over which window pixels.
+inline testing::AssertionResult drewNothing(const std::vector<FeedbackPolygon>& polygons) {
+    if (polygons.empty()) {
+        return testing::AssertionSuccess() << "no polygon";
+    }
+    Extent e = extentOf(polygons);
+    return testing::AssertionFailure() << polygons.size() << " polygons over window x " << e.minX
+                                       << " to " << e.maxX << ", y " << e.minY << " to " << e.maxY;
 }

@@ -25,6 +25,6 @@ inline void freshWorld(std::uint32_t seed) {
 // One frame of the world, by the frame clock's own update.
 inline void stepWorld(float dt) {
     FrameClock* clock = FrameClock::instance();
-    clock->frameTime = dt;
+    clock->frameStep = dt;
     clock->update();
 }

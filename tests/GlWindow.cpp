@@ -36,6 +36,11 @@ void openTestWindow() {
     glReadBuffer(GL_BACK);
 }
 
+std::ostream& operator<<(std::ostream& out, Pixel p) {
+    return out << "rgba(" << int(p.r) << ", " << int(p.g) << ", " << int(p.b) << ", " << int(p.a)
+               << ")";
+}
+
 Pixel readPixel(int x, int y) {
     Pixel pixel{};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

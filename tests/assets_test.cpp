@@ -95,14 +95,16 @@ TEST_P(AssetPicture, DecodesWithItsSizeAndKind) {
     ASSERT_FALSE(picture.rgba.empty());
     EXPECT_EQ(picture.width, expected.width);
     EXPECT_EQ(picture.height, expected.height);
-    EXPECT_TRUE(picture.format & PNG_FORMAT_FLAG_COLOR);
+    EXPECT_TRUE(picture.format & PNG_FORMAT_FLAG_COLOR) << "format " << picture.format;
 
     if (!expected.sprite) {
-        EXPECT_FALSE(picture.format & PNG_FORMAT_FLAG_ALPHA) << "a full screen is opaque";
+        EXPECT_FALSE(picture.format & PNG_FORMAT_FLAG_ALPHA)
+            << "a full screen is opaque; format " << picture.format;
         return;
     }
-    EXPECT_TRUE(picture.format & PNG_FORMAT_FLAG_ALPHA);
-    EXPECT_TRUE(isPowerOfTwo(picture.width) && isPowerOfTwo(picture.height));
+    EXPECT_TRUE(picture.format & PNG_FORMAT_FLAG_ALPHA) << "format " << picture.format;
+    EXPECT_TRUE(isPowerOfTwo(picture.width) && isPowerOfTwo(picture.height))
+        << picture.width << " by " << picture.height;
     // The whole border is see-through, so the play scene's alpha test cuts the
     // figure out cleanly wherever it is turned.
     int opaqueOnBorder = 0;
@@ -132,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Asset, AssetPicture, testing::ValuesIn(PICTURES),
 TEST(AssetBuggy, BodyIsLightSoTheTintShows) {
     for (const std::string& name : BUGGY_FRAMES) {
         Decoded frame = decodePng(picturePath(name));
-        ASSERT_FALSE(frame.rgba.empty());
+        ASSERT_FALSE(frame.rgba.empty()) << name;
         double weighted = 0, weight = 0;
         uint8_t darkest = 255;
         for (size_t i = 0; i < frame.rgba.size(); i += 4) {
@@ -266,7 +268,7 @@ class AssetVoice : public testing::TestWithParam<std::string> {};
 
 TEST_P(AssetVoice, IsShortTrimmedNormalisedAndFaded) {
     DecodedSound voice(soundPath(GetParam()));
-    ASSERT_FALSE(voice.empty());
+    ASSERT_FALSE(voice.empty()) << soundPath(GetParam());
     EXPECT_GT(voice.seconds(), VOICE_SHORTEST);
     EXPECT_LT(voice.seconds(), VOICE_LONGEST);
     expectNormalisedAndAudible(voice);
@@ -289,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Asset, AssetVoice, testing::ValuesIn(VOICES),
 
 TEST(AssetMusic, HasItsLengthAndLoopsWithoutClickOrGap) {
     DecodedSound music(soundPath(MUSIC));
-    ASSERT_FALSE(music.empty());
+    ASSERT_FALSE(music.empty()) << soundPath(MUSIC);
     EXPECT_GE(music.seconds(), MUSIC_SHORTEST);
     EXPECT_LE(music.seconds(), MUSIC_LONGEST);
     expectNormalisedAndAudible(music);
@@ -323,8 +325,9 @@ TEST(AssetFont, OpensAndHasEveryPrintableCharacter) {
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
     FT_Face face;
     ASSERT_EQ(FT_New_Face(library, "fonts/PERPB.TTF", 0, &face), 0);
-    EXPECT_TRUE(FT_IS_SCALABLE(face));
-    EXPECT_TRUE(face->style_flags & FT_STYLE_FLAG_BOLD);
+    EXPECT_TRUE(FT_IS_SCALABLE(face)) << face->family_name << " " << face->style_name;
+    EXPECT_TRUE(face->style_flags & FT_STYLE_FLAG_BOLD)
+        << face->family_name << " " << face->style_name;
     std::string missing;
     for (char c = ' '; c <= '~'; ++c) {
         if (FT_Get_Char_Index(face, FT_ULong(c)) == 0) {

@@ -3,6 +3,7 @@
 #include "app/InputState.h"
 #include "support/Geometry.h"
 #include "tests/FreshWorld.h"
+#include "tests/WorldPrinting.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -84,8 +85,10 @@ TEST(Blower, TheApexAndTheEdgesOfTheConeAreOutside) {
 
     // The blower's own cone: 40 units along each side, the middle of the far
     // edge 40 x 5 / sqrt(34) = 34.30 units ahead.
-    EXPECT_TRUE(testedAt(0, 34.29f).blown);
-    EXPECT_FALSE(testedAt(0, 34.31f).blown);
+    const Buggy& inside = testedAt(0, 34.29f);
+    EXPECT_TRUE(inside.blown) << inside;
+    const Buggy& beyond = testedAt(0, 34.31f);
+    EXPECT_FALSE(beyond.blown) << beyond;
 }
 
 TEST(Blower, PushesAwayFromItselfHardestNearAndBackwardsAtTheRim) {
@@ -118,9 +121,9 @@ TEST(Blower, APointInsideTheConeThatRoundsToTheRimIsNotPushed) {
     const float x = -0x1.51db54p+4f, y = 0x1.0fc722p+5f;
     ASSERT_GE(distance2d(0, 0, x, y), 40);
     const Buggy& b = testedAt(x, y);
-    ASSERT_TRUE(b.blown);
+    ASSERT_TRUE(b.blown) << b;
     EXPECT_EQ(b.pushStrength, 0);
-    EXPECT_TRUE(std::isfinite(b.pushX) && std::isfinite(b.pushY));
+    EXPECT_TRUE(std::isfinite(b.pushX) && std::isfinite(b.pushY)) << b;
 }
 
 TEST(Blower, TestsACarrierWhereItIsDrawnAndInactiveBuggiesToo) {
@@ -144,14 +147,14 @@ TEST(Blower, TestsACarrierWhereItIsDrawnAndInactiveBuggiesToo) {
     inactive.setPosition(0, 20);
 
     blower.update(0.01f);
-    EXPECT_TRUE(carrier.blown);
-    EXPECT_FALSE(outsider.blown);
-    EXPECT_TRUE(inactive.blown);
+    EXPECT_TRUE(carrier.blown) << carrier;
+    EXPECT_FALSE(outsider.blown) << outsider;
+    EXPECT_TRUE(inactive.blown) << inactive;
     // The mark goes with the next test that misses.
     blower.moveTo(30, 60);
     blower.update(0.01f);
-    EXPECT_FALSE(carrier.blown);
-    EXPECT_FALSE(inactive.blown);
+    EXPECT_FALSE(carrier.blown) << carrier;
+    EXPECT_FALSE(inactive.blown) << inactive;
 }
 
 TEST(Blower, TurnsByAsMuchAsThePointerTurnsAroundIt) {
@@ -160,7 +163,7 @@ TEST(Blower, TurnsByAsMuchAsThePointerTurnsAroundIt) {
     InputState::instance()->pixelY = 563;
     // With the pointer on the blower, the grab points 50 pixels up: 90 degrees.
     blower.beginTurn(0, 20);
-    EXPECT_TRUE(blower.turning);
+    EXPECT_TRUE(blower.turning) << blower;
     EXPECT_EQ(blower.savedPointerX, 512);
     EXPECT_EQ(blower.savedPointerY, 563);
     EXPECT_FLOAT_EQ(blower.grabAngle, 90);
@@ -185,7 +188,7 @@ TEST(Blower, TurnsByAsMuchAsThePointerTurnsAroundIt) {
         EXPECT_EQ(blower.y, 20);
     }
     blower.endTurn();
-    EXPECT_FALSE(blower.turning);
+    EXPECT_FALSE(blower.turning) << blower;
     float angle = blower.angle;
     blower.dragTurn(-5, 20);
     EXPECT_EQ(blower.angle, angle);
@@ -215,7 +218,7 @@ TEST(Blower, MovingEndsATurn) {
     blowerAt(0, 20, 0);
     blower.beginTurn(0, 20);
     blower.moveTo(5, 30);
-    EXPECT_FALSE(blower.turning);
+    EXPECT_FALSE(blower.turning) << blower;
     EXPECT_EQ(blower.x, 5);
     EXPECT_EQ(blower.y, 30);
 }

@@ -1,6 +1,7 @@
 #include "world/BuggySwarm.h"
 
 #include "tests/FreshWorld.h"
+#include "tests/WorldPrinting.h"
 #include "world/Desire.h"
 
 #include <algorithm>
@@ -29,10 +30,10 @@ TEST(BuggySwarm, StartsWithTwoHundredBuggiesBeyondTheEdgesSeekingTheTwoDesires) 
     EXPECT_EQ(buggySwarm.desires, (std::vector<Desire*>{first, second}));
     int seekingFirst = 0;
     for (const Buggy& b : buggySwarm.buggies) {
-        EXPECT_TRUE(b.active);
-        EXPECT_FALSE(b.carrying);
+        EXPECT_TRUE(b.active) << b;
+        EXPECT_FALSE(b.carrying) << b;
         EXPECT_TRUE(beyondAnEdge(b)) << b.x << ", " << b.y;
-        ASSERT_TRUE(b.desire == first || b.desire == second);
+        ASSERT_TRUE(b.desire == first || b.desire == second) << b << ", desire " << b.desire;
         seekingFirst += b.desire == first;
     }
     // Each buggy drew one of the two with the same chance.
@@ -67,9 +68,9 @@ TEST(BuggySwarm, BringsBackOneBuggyAtOnceAndTheNextHalfASecondLater) {
     // Slot 9 comes back at once, beyond an edge, and is not counted; the flier
     // leaves the field in this frame but still counts.
     buggySwarm.update(0.125f);
-    EXPECT_FALSE(flier.active);
-    EXPECT_TRUE(buggySwarm.buggies[9].active);
-    EXPECT_TRUE(beyondAnEdge(buggySwarm.buggies[9]));
+    EXPECT_FALSE(flier.active) << flier;
+    EXPECT_TRUE(buggySwarm.buggies[9].active) << buggySwarm.buggies[9];
+    EXPECT_TRUE(beyondAnEdge(buggySwarm.buggies[9])) << buggySwarm.buggies[9];
     EXPECT_EQ(buggySwarm.activeCount, 199);
     EXPECT_EQ(buggySwarm.spawnTimer, 0);
 
@@ -80,8 +81,8 @@ TEST(BuggySwarm, BringsBackOneBuggyAtOnceAndTheNextHalfASecondLater) {
         buggySwarm.update(0.125f);
         EXPECT_EQ(buggySwarm.activeCount, counts[i]);
     }
-    EXPECT_TRUE(flier.active);
-    EXPECT_TRUE(beyondAnEdge(flier));
+    EXPECT_TRUE(flier.active) << flier;
+    EXPECT_TRUE(beyondAnEdge(flier)) << flier;
     buggySwarm.update(0.125f);
     EXPECT_EQ(buggySwarm.activeCount, 200);
 }
@@ -124,7 +125,7 @@ TEST(BuggySwarm, ScatterDropsEveryBuggyOnAWholeSpotOfTheField) {
         b.setDesire(d);
         b.setPosition(d->x, d->y);
         b.update(0.01f);
-        ASSERT_TRUE(b.carrying);
+        ASSERT_TRUE(b.carrying) << b;
     }
     buggySwarm.buggies[2].setDesire(desireList.desires[1].get());
     buggySwarm.buggies[7].active = false;
@@ -134,7 +135,7 @@ TEST(BuggySwarm, ScatterDropsEveryBuggyOnAWholeSpotOfTheField) {
     // The stale entry stays on the list; the two true carriers were taken off it.
     EXPECT_EQ(d->carriers, (std::vector<Buggy*>{&buggySwarm.buggies[2]}));
     for (const Buggy& b : buggySwarm.buggies) {
-        EXPECT_FALSE(b.carrying);
+        EXPECT_FALSE(b.carrying) << b;
         EXPECT_EQ(b.x, std::floor(b.x));
         EXPECT_EQ(b.y, std::floor(b.y));
         EXPECT_GE(b.x, -50);
@@ -143,8 +144,8 @@ TEST(BuggySwarm, ScatterDropsEveryBuggyOnAWholeSpotOfTheField) {
         EXPECT_LE(b.y, 74);
         EXPECT_EQ(b.restX, b.x);
     }
-    EXPECT_FALSE(buggySwarm.buggies[7].active);
-    EXPECT_TRUE(buggySwarm.buggies[8].blown);
+    EXPECT_FALSE(buggySwarm.buggies[7].active) << buggySwarm.buggies[7];
+    EXPECT_TRUE(buggySwarm.buggies[8].blown) << buggySwarm.buggies[8];
     EXPECT_EQ(buggySwarm.buggies[0].desire, d);
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/Geometry.h"
 #include "support/Random.h"
+#include "tests/WorldPrinting.h"
 #include "world/Desire.h"
 
 #include <cmath>
@@ -60,7 +61,7 @@ TEST(Buggy, AttachesWithinTheRadiusAndWalksBeyondIt) {
             EXPECT_NE(s.buggy.x, c.x);
             EXPECT_EQ(s.buggy.restX, s.buggy.x);
             EXPECT_EQ(s.buggy.restY, s.buggy.y);
-            EXPECT_TRUE(s.desire.carriers.empty());
+            EXPECT_EQ(s.desire.carriers.size(), 0u) << c.x << ", " << c.y;
         }
     }
 }
@@ -120,20 +121,20 @@ TEST(Buggy, AFreeBuggyShiversInPlaceForHalfASecondThenFlies) {
     EXPECT_FLOAT_EQ(s.buggy.y, fromY - 0.8f * 20 * 0.12f);
     EXPECT_EQ(s.buggy.restX, s.buggy.x);
     EXPECT_FLOAT_EQ(s.buggy.heading, angleDegrees(0, 0, 0.6f, -0.8f) - 90);
-    EXPECT_TRUE(s.buggy.active);
+    EXPECT_TRUE(s.buggy.active) << s.buggy;
 }
 
 TEST(Buggy, ACarrierShiversOnItsDesireThenLetsGoWhereItWasDrawn) {
     Scene s = makeScene(0, 0, 5);
     s.buggy.setPosition(3, 4);
     s.buggy.update(0.01f);
-    ASSERT_TRUE(s.buggy.carrying);
+    ASSERT_TRUE(s.buggy.carrying) << s.buggy;
     // The desire moves on after the attach; the buggy rides along at its offset.
     s.desire.setPosition(10, 20);
     s.buggy.blown = true;
     s.buggy.update(0.25f);
     s.buggy.update(0.24f);
-    EXPECT_TRUE(s.buggy.carrying);
+    EXPECT_TRUE(s.buggy.carrying) << s.buggy;
     EXPECT_NEAR(s.buggy.carryOffsetX, -3, 0.2);
     EXPECT_NEAR(s.buggy.carryOffsetY, -4, 0.2);
     EXPECT_EQ(s.buggy.baseOffsetX, -3);
@@ -143,11 +144,11 @@ TEST(Buggy, ACarrierShiversOnItsDesireThenLetsGoWhereItWasDrawn) {
 
     // At 0.5 s it lets go, in place, without flying in that frame.
     s.buggy.update(0.01f);
-    EXPECT_FALSE(s.buggy.carrying);
+    EXPECT_FALSE(s.buggy.carrying) << s.buggy;
     EXPECT_EQ(s.buggy.desire, &s.desire);
     EXPECT_EQ(s.buggy.x, drawnX);
     EXPECT_EQ(s.buggy.y, drawnY);
-    EXPECT_TRUE(s.desire.carriers.empty());
+    EXPECT_EQ(s.desire.carriers.size(), 0u);
 }
 
 TEST(Buggy, TheFlightBoundsAreStrict) {
@@ -190,7 +191,7 @@ TEST(Buggy, OnlyFlyingTestsTheBounds) {
             << s.buggy.x << ", " << s.buggy.y;
         EXPECT_EQ(s.buggy.restX, s.buggy.x);
         s.buggy.update(0.1f);
-        EXPECT_TRUE(s.buggy.active);
+        EXPECT_TRUE(s.buggy.active) << s.buggy;
     }
 }
 
@@ -256,14 +257,14 @@ TEST(Buggy, ANewDesireEndsCarryingButTheOldOneKeepsItListed) {
     Scene s = makeScene(0, 0, 5);
     s.buggy.setPosition(1, 1);
     s.buggy.update(0.01f);
-    ASSERT_TRUE(s.buggy.carrying);
+    ASSERT_TRUE(s.buggy.carrying) << s.buggy;
 
     s.buggy.setDesire(&s.desire);
-    EXPECT_TRUE(s.buggy.carrying);
+    EXPECT_TRUE(s.buggy.carrying) << s.buggy;
 
     Desire other;
     s.buggy.setDesire(&other);
-    EXPECT_FALSE(s.buggy.carrying);
+    EXPECT_FALSE(s.buggy.carrying) << s.buggy;
     EXPECT_EQ(s.buggy.desire, &other);
     ASSERT_EQ(s.desire.carriers.size(), 1u);
     EXPECT_EQ(s.desire.carriers[0], &s.buggy);

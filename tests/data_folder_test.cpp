@@ -28,7 +28,7 @@ class DataFolderTest : public ::testing::Test {
 } // namespace
 
 TEST_F(DataFolderTest, AnyOneOfTheThreeFoldersMakesADataFolder) {
-    EXPECT_FALSE(isDataFolder(root.string()));
+    EXPECT_FALSE(isDataFolder(root.string())) << root;
     for (const char* part : {"images", "audio", "fonts"}) {
         fs::path folder = root / (std::string("with-") + part);
         fs::create_directories(folder / part);
@@ -38,14 +38,14 @@ TEST_F(DataFolderTest, AnyOneOfTheThreeFoldersMakesADataFolder) {
     fs::create_directories(root / "file");
     std::FILE* file = std::fopen((root / "file" / "images").c_str(), "w");
     std::fclose(file);
-    EXPECT_FALSE(isDataFolder((root / "file").string()));
-    EXPECT_FALSE(isDataFolder((root / "missing").string()));
+    EXPECT_FALSE(isDataFolder((root / "file").string())) << root / "file";
+    EXPECT_FALSE(isDataFolder((root / "missing").string())) << root / "missing";
 }
 
 TEST_F(DataFolderTest, ADataFolderAsWorkingDirectoryStaysPut) {
     fs::create_directories(root / "elsewhere" / "fonts");
     setenv("ZAVRELLE_DATA", root.c_str(), 1);
-    EXPECT_TRUE(enterDataFolder());
+    EXPECT_TRUE(enterDataFolder()) << "from " << fs::current_path();
     EXPECT_EQ(fs::current_path(), root / "elsewhere");
 }
 
@@ -53,7 +53,7 @@ TEST_F(DataFolderTest, TheNamedFolderComesFirst) {
     fs::create_directories(root / "named" / "images");
     setenv("ZAVRELLE_DATA", (root / "named").c_str(), 1);
     ASSERT_EQ(dataFolderCandidates().front(), root / "named");
-    EXPECT_TRUE(enterDataFolder());
+    EXPECT_TRUE(enterDataFolder()) << "from " << fs::current_path();
     EXPECT_EQ(fs::current_path(), root / "named");
 }
 
@@ -61,11 +61,12 @@ TEST_F(DataFolderTest, TheNamedFolderComesFirst) {
 // data, which the test build keeps as its fallback.
 TEST_F(DataFolderTest, AnEmptyNameNamesNoFolder) {
     setenv("ZAVRELLE_DATA", "", 1);
-    EXPECT_TRUE(namedDataFolder().empty());
+    EXPECT_TRUE(namedDataFolder().empty()) << namedDataFolder();
     std::vector<fs::path> candidates = dataFolderCandidates();
     ASSERT_EQ(candidates.size(), 2u);
-    EXPECT_TRUE(enterDataFolder());
-    EXPECT_TRUE(fs::equivalent(fs::current_path(), candidates.back()));
+    EXPECT_TRUE(enterDataFolder()) << "from " << fs::current_path();
+    EXPECT_TRUE(fs::equivalent(fs::current_path(), candidates.back()))
+        << fs::current_path() << " is not " << candidates.back();
 }
 
 struct WrongFolder {
@@ -91,7 +92,7 @@ TEST_P(WrongNamedFolderTest, EndsTheSearchInOneLineNamingIt) {
     setenv("ZAVRELLE_DATA", named.c_str(), 1);
     EXPECT_EQ(dataFolderFault(named), wrong.fault);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(enterDataFolder());
+    EXPECT_FALSE(enterDataFolder()) << "entered " << fs::current_path();
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said,
               "zavrelle: ZAVRELLE_DATA names " + named.string() + ", which " + wrong.fault + "\n");

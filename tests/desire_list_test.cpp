@@ -1,6 +1,7 @@
 #include "world/DesireList.h"
 
 #include "tests/FreshWorld.h"
+#include "tests/WorldPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -67,15 +68,15 @@ TEST(DesireList, OneDesireLeavesPerFrameAndTheLastOneLosesTheGame) {
     EXPECT_EQ(desireList.desires[0].get(), second);
     // The second was not updated in that frame.
     EXPECT_EQ(second->x, secondX);
-    EXPECT_FALSE(second->carriedOff);
+    EXPECT_FALSE(second->carriedOff) << *second;
     EXPECT_EQ(GameState, STATE_PLAYING);
     EXPECT_EQ(buggySwarm.desires, (std::vector<Desire*>{second}));
 
     desireList.update(0.01f);
-    EXPECT_TRUE(desireList.desires.empty());
+    EXPECT_EQ(desireList.desires.size(), 0u);
     EXPECT_EQ(GameState, STATE_LOST);
     EXPECT_EQ(desireList.threshold(), 0);
-    EXPECT_TRUE(buggySwarm.desires.empty());
+    EXPECT_EQ(buggySwarm.desires.size(), 0u);
 }
 
 TEST(DesireList, ACarriedOffDesireHandsItsBuggiesOn) {
@@ -97,7 +98,7 @@ TEST(DesireList, ACarriedOffDesireHandsItsBuggiesOn) {
     ASSERT_EQ(desireList.desires.size(), 1u);
     for (int i = 0; i < carriers; ++i) {
         const Buggy& b = buggySwarm.buggies[i];
-        EXPECT_FALSE(b.carrying);
+        EXPECT_FALSE(b.carrying) << b;
         EXPECT_EQ(b.desire, left);
         EXPECT_TRUE(b.x < -55 || b.x > 55 || b.y < -5 || b.y > 80) << b.x << ", " << b.y;
     }
@@ -127,7 +128,8 @@ TEST(DesireList, WhenTheLastDesireGoesItsBuggiesStandStill) {
     }
     // Carriers were put beyond the edges; the seeker stays where it was.
     EXPECT_TRUE(buggySwarm.buggies[0].x < -55 || buggySwarm.buggies[0].x > 55 ||
-                buggySwarm.buggies[0].y < -5 || buggySwarm.buggies[0].y > 80);
+                buggySwarm.buggies[0].y < -5 || buggySwarm.buggies[0].y > 80)
+        << buggySwarm.buggies[0];
     EXPECT_EQ(seeker.x, 3);
     for (int i = 0; i < 10; ++i) {
         stepWorld(0.1f);

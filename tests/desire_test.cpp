@@ -1,6 +1,7 @@
 #include "world/Desire.h"
 
 #include "support/Random.h"
+#include "tests/WorldPrinting.h"
 #include "world/Buggy.h"
 
 #include <cmath>
@@ -36,13 +37,13 @@ TEST(Desire, IsBornWithAnExitBeyondAnEdgeAndAKindThatSetsItsRadius) {
             << d.exitX << ", " << d.exitY;
         EXPECT_EQ(d.targetX, d.exitX);
         EXPECT_EQ(d.targetY, d.exitY);
-        ASSERT_TRUE(d.kind == 0 || d.kind == 1);
+        ASSERT_TRUE(d.kind == 0 || d.kind == 1) << d;
         EXPECT_EQ(d.radius, d.kind == 1 ? 7 : 5);
-        EXPECT_FALSE(d.carriedOff);
-        EXPECT_TRUE(d.carriers.empty());
+        EXPECT_FALSE(d.carriedOff) << d;
+        EXPECT_EQ(d.carriers.size(), 0u);
         seen[d.kind] = true;
     }
-    EXPECT_TRUE(seen[0] && seen[1]);
+    EXPECT_TRUE(seen[0] && seen[1]) << "kind 0 seen: " << seen[0] << ", kind 1 seen: " << seen[1];
 }
 
 TEST(Desire, MovesOnlyWithFiveCarriersPerUnitOfRadius) {
@@ -123,7 +124,7 @@ TEST(Desire, IsCarriedOffInsideAStrictSquareAroundItsFreshTarget) {
     Carried waiting(5, 24);
     waiting.desire.setPosition(-75, 30);
     waiting.desire.update(0.1f);
-    EXPECT_FALSE(waiting.desire.carriedOff);
+    EXPECT_FALSE(waiting.desire.carriedOff) << waiting.desire;
 }
 
 TEST(Desire, RemovingACarrierTakesItsFirstEntryAndKeepsTheOrder) {

@@ -26,8 +26,9 @@ void paintRed() {
     glClearColor(1, 1, 1, 1);
 }
 
-bool wasCleared() {
-    return readPixel(10, 10).g == 255;
+// Green shows only where the clear reached: the red paint has none.
+bool wasCleared(Pixel corner) {
+    return corner.g == 255;
 }
 
 } // namespace
@@ -36,7 +37,7 @@ TEST(FrameClock, FrameTimeIsClampedStrictlyAbove120Milliseconds) {
     openTestWindow();
     struct Case {
         std::uint32_t start, gap;
-        double frameTime;
+        double frameStep;
         bool cleared;
     };
     const Case cases[] = {
@@ -58,8 +59,10 @@ TEST(FrameClock, FrameTimeIsClampedStrictlyAbove120Milliseconds) {
         fakeNow = c.start + c.gap;
         paintRed();
         clock->tick();
-        EXPECT_DOUBLE_EQ(clock->frameTime, c.frameTime) << "gap " << c.gap;
-        EXPECT_EQ(wasCleared(), c.cleared) << "gap " << c.gap;
+        EXPECT_DOUBLE_EQ(clock->frameStep, c.frameStep) << "gap " << c.gap;
+        Pixel corner = readPixel(10, 10);
+        EXPECT_EQ(wasCleared(corner), c.cleared)
+            << "gap " << c.gap << ": the corner reads " << corner;
         EXPECT_EQ(clock->previousMs, fakeNow);
         EXPECT_EQ(clock->currentMs, fakeNow);
     }
@@ -76,7 +79,7 @@ TEST(FrameClock, EachTickMeasuresFromThePreviousOne) {
     for (int i = 0; i < 4; ++i) {
         fakeNow = readings[i];
         clock->tick();
-        EXPECT_DOUBLE_EQ(clock->frameTime, expected[i]) << "tick " << i;
+        EXPECT_DOUBLE_EQ(clock->frameStep, expected[i]) << "tick " << i;
     }
 }
 
@@ -121,12 +124,12 @@ TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
     const std::vector<float> before = worldPositions();
     fakeNow += 300;
     clock->display();
-    EXPECT_DOUBLE_EQ(clock->frameTime, 0.12);
+    EXPECT_DOUBLE_EQ(clock->frameStep, 0.12);
     for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
         GameState = state;
         fakeNow += 16;
         clock->display();
-        EXPECT_DOUBLE_EQ(clock->frameTime, 0.016);
+        EXPECT_DOUBLE_EQ(clock->frameStep, 0.016);
         EXPECT_EQ(worldPositions(), before) << "state " << state;
     }
 
@@ -180,7 +183,7 @@ TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
         EXPECT_EQ(Mix_GetMusicHookData(), SoundBank::instance()->music) << "state " << state;
         fakeNow += 16;
         clock->display();
-        EXPECT_DOUBLE_EQ(clock->frameTime, 0.016) << "state " << state;
+        EXPECT_DOUBLE_EQ(clock->frameStep, 0.016) << "state " << state;
         EXPECT_NE(worldPositions(), held) << "state " << state;
         EXPECT_EQ(GameState, state);
     }
@@ -190,12 +193,12 @@ TEST(FrameClock, AWindowOutOfSightWantsNoFrames) {
     openTestWindow();
     FrameClock::shutdown();
     FrameClock* clock = FrameClock::instance();
-    EXPECT_TRUE(clock->wantsFrames());
+    EXPECT_TRUE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     clock->shown = false;
-    EXPECT_FALSE(clock->wantsFrames());
+    EXPECT_FALSE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     GamePaused = true;
     clock->shown = true;
-    EXPECT_FALSE(clock->wantsFrames());
+    EXPECT_FALSE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     GamePaused = false;
-    EXPECT_TRUE(clock->wantsFrames());
+    EXPECT_TRUE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
 }

@@ -5,6 +5,7 @@
 #include "platform/SystemCursor.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
+#include "tests/WorldPrinting.h"
 
 #include <GL/glut.h>
 #include <gtest/gtest.h>
@@ -94,17 +95,18 @@ TEST(InputState, AClickLeadsFromTheTitleThroughTheInstructionsIntoPlay) {
     glClearColor(1, 1, 1, 1);
     press(GLUT_LEFT_BUTTON);
     EXPECT_EQ(GameState, STATE_PLAYING);
-    EXPECT_EQ(readPixel(20, 20).g, 255) << "the buffers were not cleared";
+    Pixel corner = readPixel(20, 20);
+    EXPECT_EQ(corner.g, 255) << "the buffers were not cleared: the corner reads " << corner;
     EXPECT_EQ(cursorCounter(), counter - 1);
     // The press only changed the screen.
-    EXPECT_FALSE(blower.turning);
+    EXPECT_FALSE(blower.turning) << blower;
     EXPECT_EQ(blower.x, blowerX);
 
     // The button is still down, so moving the pointer starts a turn at once.
     input().onDrag(600, 300);
-    EXPECT_TRUE(blower.turning);
+    EXPECT_TRUE(blower.turning) << blower;
     release(GLUT_LEFT_BUTTON);
-    EXPECT_FALSE(blower.turning);
+    EXPECT_FALSE(blower.turning) << blower;
     EXPECT_EQ(cursorCounter(), counter - 1);
 }
 
@@ -116,7 +118,7 @@ TEST(InputState, TheLeftButtonTurnsTheBlowerAndAnyReleaseEndsTheTurn) {
     float angle = blower.angle;
 
     press(GLUT_LEFT_BUTTON);
-    EXPECT_TRUE(blower.turning);
+    EXPECT_TRUE(blower.turning) << blower;
     EXPECT_FLOAT_EQ(blower.grabAngle, 90);
     EXPECT_EQ(blower.savedPointerX, 512);
     EXPECT_EQ(blower.savedPointerY, 576);
@@ -129,14 +131,14 @@ TEST(InputState, TheLeftButtonTurnsTheBlowerAndAnyReleaseEndsTheTurn) {
     EXPECT_FLOAT_EQ(blower.angle, angle + 90);
     EXPECT_EQ(blower.x, 0);
     release(GLUT_RIGHT_BUTTON);
-    EXPECT_FALSE(blower.turning);
+    EXPECT_FALSE(blower.turning) << blower;
 
     // With only the right button held, a drag is a plain move within the limits.
     release(GLUT_LEFT_BUTTON);
     press(GLUT_RIGHT_BUTTON);
     int desires = static_cast<int>(desireList.desires.size());
     input().onDrag(2, 700);
-    EXPECT_FALSE(blower.turning);
+    EXPECT_FALSE(blower.turning) << blower;
     EXPECT_EQ(blower.x, -40);
     EXPECT_EQ(blower.y, 10);
     EXPECT_EQ(static_cast<int>(desireList.desires.size()), desires);
@@ -194,7 +196,7 @@ TEST(InputState, PausedPlayTakesNoPointerEventButTheEndOfATurn) {
     freshWorld(37);
     input().onMove(512, 576);
     press(GLUT_LEFT_BUTTON);
-    ASSERT_TRUE(blower.turning);
+    ASSERT_TRUE(blower.turning) << blower;
     release(GLUT_LEFT_BUTTON);
     GamePaused = true;
     std::vector<float> spots;
@@ -228,10 +230,10 @@ TEST(InputState, PausedPlayTakesNoPointerEventButTheEndOfATurn) {
     release(GLUT_LEFT_BUTTON);
     GamePaused = false;
     press(GLUT_LEFT_BUTTON);
-    ASSERT_TRUE(blower.turning);
+    ASSERT_TRUE(blower.turning) << blower;
     GamePaused = true;
     release(GLUT_LEFT_BUTTON);
-    EXPECT_FALSE(blower.turning);
+    EXPECT_FALSE(blower.turning) << blower;
     GamePaused = false;
 }
 

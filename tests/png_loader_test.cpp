@@ -3,6 +3,7 @@
 #include "render/TexturedQuad.h"
 
 #include "tests/GlWindow.h"
+#include "tests/PictureChecks.h"
 
 #include <GL/gl.h>
 #include <cmath>
@@ -199,9 +200,7 @@ TEST(PngLoader, BadFilesGiveZeroAndAListThatDrawsAnUntexturedQuad) {
         glPopMatrix();
         glDisable(GL_TEXTURE_2D);
         Pixel centre = readPixel(512, 384);
-        EXPECT_NEAR(centre.r, 51, 1) << file;
-        EXPECT_NEAR(centre.g, 153, 1) << file;
-        EXPECT_NEAR(centre.b, 102, 1) << file;
+        EXPECT_TRUE(looksLike(centre, {51, 153, 102}, 1)) << file;
     }
 }
 

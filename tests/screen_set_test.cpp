@@ -3,6 +3,7 @@
 
 #include "tests/Feedback.h"
 #include "tests/GlWindow.h"
+#include "tests/PictureChecks.h"
 
 #include <GL/gl.h>
 #include <cstdlib>
@@ -36,9 +37,8 @@ Pixel blockCentre(int x, int y) {
 }
 
 void expectBlock(Pixel p, int x, int y, int blue, int tolerance) {
-    EXPECT_NEAR(p.r, 8 + 16 * x, tolerance) << "block " << x << "," << y;
-    EXPECT_NEAR(p.g, 8 + 16 * y, tolerance) << "block " << x << "," << y;
-    EXPECT_NEAR(p.b, blue, tolerance) << "block " << x << "," << y;
+    EXPECT_TRUE(looksLike(p, {8 + 16 * x, 8 + 16 * y, blue}, tolerance))
+        << "block " << x << "," << y;
 }
 
 } // namespace
@@ -65,9 +65,9 @@ TEST(ScreenSet, TitleAndInstructionsFillTheWindowOpaqueToTheirEdgeColours) {
         expectBlock(readPixel(1023, 767), 15, 0, c.blue, 1);
         expectBlock(readPixel(0, 0), 0, 15, c.blue, 1);
         expectBlock(readPixel(1023, 0), 15, 15, c.blue, 1);
-        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-        EXPECT_FALSE(glIsEnabled(GL_BLEND));
-        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "screen of blue " << c.blue;
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "screen of blue " << c.blue;
+        EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST)) << "screen of blue " << c.blue;
     }
     // Drawn a second time the lists are the ones already built.
     int lists[] = {screens->backgroundList, screens->titleList, screens->instructionsList};
@@ -135,9 +135,7 @@ TEST(ScreenSet, TheBackgroundLeavesThePlayStateOnAndItsClearPixelsUndrawn) {
     // Where blocks (3, 4) to (4, 5) meet, alpha is 0: the green of the
     // previous frame stays.
     Pixel clear = readPixel(64 * 4, 768 - 48 * 5);
-    EXPECT_EQ(clear.r, 0);
-    EXPECT_EQ(clear.g, 255);
-    EXPECT_EQ(clear.b, 0);
+    EXPECT_TRUE(looksLike(clear, {0, 255, 0}));
 
     // A sprite drawn after it, with no state of its own: its transparent
     // left column leaves the background.
@@ -148,9 +146,7 @@ TEST(ScreenSet, TheBackgroundLeavesThePlayStateOnAndItsClearPixelsUndrawn) {
     glPopMatrix();
     expectBlock(blockCentre(1, 8), 1, 8, 120, 2);
     Pixel buggy = blockCentre(14, 8);
-    EXPECT_EQ(buggy.r, 20);
-    EXPECT_EQ(buggy.g, 20);
-    EXPECT_EQ(buggy.b, 250);
+    EXPECT_TRUE(looksLike(buggy, {20, 20, 250}));
 }
 
 TEST(ScreenSet, AnOpaqueBackgroundAndTheFiguresOnItLookAsUnderThePlayState) {
@@ -200,10 +196,10 @@ TEST(ScreenSet, AnOpaqueBackgroundAndTheFiguresOnItLookAsUnderThePlayState) {
         glPopMatrix();
     });
     ASSERT_EQ(drawn.size(), expected.size());
-    EXPECT_TRUE(drawn == expected);
+    EXPECT_TRUE(samePicture(drawn, expected));
     // The buggy is there at all: black at the centre of the window.
     Pixel centre = readPixel(512, 384);
-    EXPECT_LT(centre.r + centre.g + centre.b, 60);
+    EXPECT_LT(centre.r + centre.g + centre.b, 60) << "the centre reads " << centre;
 }
 
 TEST(ScreenSet, TitleLeavesBlendingAndTheAlphaTestAsItFindsThem) {

@@ -6,6 +6,7 @@
 #include "render/TexturedQuad.h"
 
 #include "tests/GlWindow.h"
+#include "tests/PictureChecks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -45,12 +46,12 @@ TEST(SpriteSet, EachListDrawsItsOwnFileAndTheBuggyFramesFollowOneAnother) {
 
     struct Case {
         int list;
-        Pixel colour;
+        Colour colour;
     };
     const Case cases[] = {
-        {sprites.desire1, {250, 20, 20, 255}}, {sprites.desire2, {20, 250, 20, 255}},
-        {sprites.buggy0, {20, 20, 250, 255}},  {sprites.buggy1, {250, 250, 20, 255}},
-        {sprites.buggy2, {20, 250, 250, 255}}, {sprites.blower, {250, 20, 250, 255}},
+        {sprites.desire1, {250, 20, 20}}, {sprites.desire2, {20, 250, 20}},
+        {sprites.buggy0, {20, 20, 250}},  {sprites.buggy1, {250, 250, 20}},
+        {sprites.buggy2, {20, 250, 250}}, {sprites.blower, {250, 20, 250}},
     };
     ScreenSet::enablePlayState();
     for (const Case& c : cases) {
@@ -58,12 +59,10 @@ TEST(SpriteSet, EachListDrawsItsOwnFileAndTheBuggyFramesFollowOneAnother) {
         clearTo(0, 0, 0);
         drawFullWindow(c.list);
         Pixel opaque = readPixel(900, 384);
-        EXPECT_EQ(opaque.r, c.colour.r) << "list " << c.list;
-        EXPECT_EQ(opaque.g, c.colour.g) << "list " << c.list;
-        EXPECT_EQ(opaque.b, c.colour.b) << "list " << c.list;
+        EXPECT_TRUE(looksLike(opaque, c.colour)) << "list " << c.list;
         // The transparent column is discarded by the alpha test.
         Pixel transparent = readPixel(100, 384);
-        EXPECT_EQ(transparent.r + transparent.g + transparent.b, 0) << "list " << c.list;
+        EXPECT_TRUE(looksLike(transparent, {0, 0, 0})) << "list " << c.list;
     }
 }
 
@@ -99,9 +98,7 @@ TEST(SpriteSet, AnExistingListIsLeftAloneAndAGivenTextureIsUsedUnread) {
     clearTo(0, 0, 0);
     drawFullWindow(list);
     Pixel drawn = readPixel(100, 384);
-    EXPECT_EQ(drawn.r, 90);
-    EXPECT_EQ(drawn.g, 90);
-    EXPECT_EQ(drawn.b, 90);
+    EXPECT_TRUE(looksLike(drawn, {90, 90, 90}));
 }
 
 TEST(SpriteSet, TheQuadFacesTheCameraAndIsCulledWhenMirrored) {
@@ -118,7 +115,8 @@ TEST(SpriteSet, TheQuadFacesTheCameraAndIsCulledWhenMirrored) {
     glGetFloatv(GL_MODELVIEW_MATRIX, before);
     clearTo(0, 0, 0);
     drawFullWindow(sprites.blower);
-    EXPECT_EQ(readPixel(512, 384).r, 128);
+    Pixel centre = readPixel(512, 384);
+    EXPECT_EQ(centre.r, 128) << "the centre reads " << centre;
     GLfloat after[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, after);
     for (int i = 0; i < 16; ++i) {
@@ -137,7 +135,7 @@ TEST(SpriteSet, TheQuadFacesTheCameraAndIsCulledWhenMirrored) {
     clearTo(0, 0, 0);
     drawFullWindow(sprites.blower, -100);
     Pixel mirrored = readPixel(512, 384);
-    EXPECT_EQ(mirrored.r + mirrored.g + mirrored.b, 0);
+    EXPECT_TRUE(looksLike(mirrored, {0, 0, 0}));
 }
 
 TEST(SpriteSet, TheGamesSetUpBuildsScreensThenSpritesThenTheFont) {

@@ -3,6 +3,7 @@
 #include "render/TextFont.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
+#include "tests/PictureChecks.h"
 
 #include <GL/gl.h>
 #include <algorithm>
@@ -31,11 +32,11 @@ int whitePixelsIn(const std::vector<unsigned char>& window, Area a) {
 }
 
 // The field cleared to black, the status drawn over it as in a play frame.
-std::vector<unsigned char> drawStatus(float frameTime) {
+std::vector<unsigned char> drawStatus(float dt) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor4f(0.5f, 0.2f, 0.1f, 1);
-    statusDisplay.draw(frameTime);
+    statusDisplay.draw(dt);
     return readWindow();
 }
 
@@ -90,7 +91,7 @@ TEST(StatusDisplay, ShowsTheCountsInPlayAndOnlyTheMessageAtTheEnd) {
     // The text lies at its place and nowhere left of it.
     EXPECT_EQ(whitePixelsIn(playing, {-50, 0, -5.5f, 75}), 0);
     // What is drawn does not depend on the frame time.
-    EXPECT_EQ(drawStatus(0.1f), playing);
+    EXPECT_TRUE(samePicture(drawStatus(0.1f), playing));
 
     for (int state : {STATE_WON, STATE_LOST}) {
         GameState = state;

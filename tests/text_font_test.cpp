@@ -154,7 +154,7 @@ TEST(TextFont, EachGlyphIsItsBitmapPaddedToPowersOfTwoWithThePenMovedOn) {
         if (glyph.width == 0) {
             continue;
         }
-        ASSERT_FALSE(polygons.empty()) << "code " << int(code);
+        ASSERT_FALSE(drewNothing(polygons)) << "code " << int(code);
         Extent e = extentOf(polygons);
         EXPECT_FLOAT_EQ(e.minX, 300 + glyph.left) << "code " << int(code);
         EXPECT_FLOAT_EQ(e.maxX, 300 + glyph.left + glyph.width) << "code " << int(code);
@@ -182,7 +182,7 @@ TEST(TextFont, LinesAreSplitAtLineFeedsAndSetOffInEyeSpace) {
 
     std::vector<FeedbackPolygon> first = printed(font, "Ag");
     std::vector<FeedbackPolygon> second = printed(font, "H");
-    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(drewNothing(first));
     std::vector<FeedbackPolygon> both = printed(font, "Ag\nH");
     ASSERT_EQ(both.size(), first.size() + second.size());
     expectSamePolygons({both.begin(), both.begin() + first.size()}, first, 0, "first line");
@@ -222,7 +222,7 @@ TEST(TextFont, LinesAreSplitAtLineFeedsAndSetOffInEyeSpace) {
     for (const Case& c : cases) {
         expectSamePolygons(printed(font, c.text), printed(font, c.drawnLike), c.dy, c.drawnLike);
     }
-    EXPECT_TRUE(capturePolygons([&] { print(font, nullptr); }).empty());
+    EXPECT_TRUE(drewNothing(capturePolygons([&] { print(font, nullptr); })));
 }
 
 TEST(TextFont, TextIsFormattedOnceSoAPercentSignShows) {
@@ -278,10 +278,10 @@ TEST(TextFont, PrintGivesBackTheCallersStateButTheBlendFunctionAndTexture) {
         for (int i = 0; i < 16; ++i) {
             EXPECT_EQ(now[i], modelview[i]);
         }
-        EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
-        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-        EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << "text " << text;
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << "text " << text;
+        EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "text " << text;
+        EXPECT_FALSE(glIsEnabled(GL_BLEND)) << "text " << text;
         glGetIntegerv(GL_LIST_BASE, &value);
         EXPECT_EQ(value, 1234);
         GLfloat colour[4];

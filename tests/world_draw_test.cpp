@@ -1,6 +1,7 @@
 #include "render/SpriteSet.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
+#include "tests/PictureChecks.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -12,17 +13,18 @@ Pixel atWorld(float x, float y) {
     return readPixel(static_cast<int>((x + 50) * 10.24f), static_cast<int>(y * 10.24f));
 }
 
-bool isBlack(Pixel p) {
-    return p.r == 0 && p.g == 0 && p.b == 0;
+testing::AssertionResult isBlack(Pixel p) {
+    return looksLike(p, {0, 0, 0});
 }
-bool isRed(Pixel p) {
-    return p.r == 255 && p.g == 0 && p.b == 0;
+testing::AssertionResult isRed(Pixel p) {
+    return looksLike(p, {255, 0, 0});
 }
-bool isWhite(Pixel p) {
-    return p.r == 255 && p.g == 255 && p.b == 255;
+testing::AssertionResult isWhite(Pixel p) {
+    return looksLike(p, {255, 255, 255});
 }
-bool isBackground(Pixel p) {
-    return p.r == 64 && p.g == 64 && p.b == 64;
+// The grey the window is cleared to.
+testing::AssertionResult isBackground(Pixel p) {
+    return looksLike(p, {64, 64, 64});
 }
 
 // Plain untextured unit squares stand in for the pictures, which this test

@@ -89,7 +89,7 @@ int playUntouched(std::uint32_t seed, int seconds) {
 
 TEST(WorldSoak, AHundredThousandFramesOfRandomPlayKeepTheWorldWhole) {
     std::mt19937 player(20261218);
-    std::uniform_real_distribution<float> frameTime(0, 0.12f);
+    std::uniform_real_distribution<float> frameStep(0, 0.12f);
     std::uniform_int_distribution<int> pixelX(-60, 1090);
     std::uniform_int_distribution<int> pixelY(-60, 830);
     std::uniform_int_distribution<int> chance(0, 999);
@@ -130,7 +130,7 @@ TEST(WorldSoak, AHundredThousandFramesOfRandomPlayKeepTheWorldWhole) {
             input.onButton(GLUT_MIDDLE_BUTTON, GLUT_UP, 0, 0);
             ++scatters;
         }
-        stepWorld(frameTime(player));
+        stepWorld(frameStep(player));
         std::string broken = brokenInvariant(pool);
         ASSERT_EQ(broken, "") << "frame " << frame << " of game " << games;
     }

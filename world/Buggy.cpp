@@ -26,8 +26,7 @@ constexpr float FLIGHT_TOP = 80;
 
 // One in this many flying frames the buggy cries out.
 constexpr int CRY_CHANCE = 2000;
-constexpr int CRY_VOICES = 4;
-constexpr int FIRST_CRY_SAMPLE = 1;
+constexpr int CRY_VOICES = VOICE_HELP - VOICE_AAAAH + 1;
 
 } // namespace
 
@@ -150,7 +149,7 @@ void Buggy::shiver() {
 
 void Buggy::fly(float dt) {
     if (randomInt(CRY_CHANCE) == 0) {
-        SoundBank::instance()->playSample(randomInt(CRY_VOICES) + FIRST_CRY_SAMPLE);
+        SoundBank::instance()->playSample(randomInt(CRY_VOICES) + VOICE_AAAAH);
     }
     setPosition(x + static_cast<double>(pushX) * pushStrength * dt,
                 y + static_cast<double>(pushY) * pushStrength * dt);

@@ -47,6 +47,8 @@ class Buggy {
     bool active = true;
     float blownTime = 0;
     float calmTime = 0;
+    // The walk cycle: how long each picture shows, and how long the current
+    // one has shown.
     float frameInterval;
     float frameTime = 0;
     int frame = NO_FRAME;

@@ -17,8 +17,6 @@ namespace {
 constexpr float SPAWN_INTERVAL = 0.5f;
 constexpr float VOICE_INTERVAL = 10;
 constexpr float VOICE_SPREAD = 5;
-constexpr int SQUIBBLE_SAMPLE = 6;
-constexpr int YUMMY_SAMPLE = 7;
 
 // Scatter lands every buggy on a whole-numbered spot of the visible field.
 constexpr int FIELD_WIDTH = FIELD_RIGHT - FIELD_LEFT;
@@ -64,7 +62,7 @@ void BuggySwarm::update(float dt) {
 
     if (voiceTimer <= 0) {
         voiceTimer = randomAround(VOICE_INTERVAL, VOICE_SPREAD);
-        SoundBank::instance()->playSample(randomInt(2) == 0 ? SQUIBBLE_SAMPLE : YUMMY_SAMPLE);
+        SoundBank::instance()->playSample(randomInt(2) == 0 ? VOICE_SQUIBBLE : VOICE_YUMMY);
     }
 
     if (activeCount <= desireList.threshold()) {
@@ -118,7 +116,7 @@ void BuggySwarm::reassignFrom(const Desire* removed, const DesireList& list) {
     }
 }
 
-void BuggySwarm::applyAirCone(const float triangle[3][2], const Blower& blower) {
+void BuggySwarm::applyAirCone(const float triangle[3][2], const Blower& source) {
     const float* apex = triangle[0];
     const float* right = triangle[1];
     const float* left = triangle[2];
@@ -132,11 +130,11 @@ void BuggySwarm::applyAirCone(const float triangle[3][2], const Blower& blower) 
             continue;
         }
         b.blown = true;
-        b.pushX = px - blower.x;
-        b.pushY = py - blower.y;
+        b.pushX = px - source.x;
+        b.pushY = py - source.y;
         float pushZ = 0;
         normalize3(b.pushX, b.pushY, pushZ);
-        double d = distance2d(blower.x, blower.y, px, py);
+        double d = distance2d(source.x, source.y, px, py);
         // A point inside by the strict test may still round to the rim's
         // distance or beyond; it is pushed like the rim, not by a logarithm of
         // nothing.

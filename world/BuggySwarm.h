@@ -27,8 +27,8 @@ class BuggySwarm {
     // Hands the buggies of a desire just carried off on to the desires left in list.
     void reassignFrom(const Desire* removed, const DesireList& list);
     // Marks the buggies inside the triangle (apex, right corner, left corner)
-    // as blown, pushed away from the blower.
-    void applyAirCone(const float triangle[3][2], const Blower& blower);
+    // as blown, each pushed away from the source blower.
+    void applyAirCone(const float triangle[3][2], const Blower& source);
 
     // Filled once at construction and never resized, so pointers into it stay valid.
     std::vector<Buggy> buggies;
