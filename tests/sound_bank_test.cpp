@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -22,10 +24,9 @@ constexpr const char* VOICE_FILES[SoundBank::SAMPLE_COUNT + 1] = {
 // Each voice's stand-in tone, by number; every tone lasts 0.2 s.
 constexpr int TONE_HZ[SoundBank::SAMPLE_COUNT + 1] = {0, 300, 500, 700, 900, 1100, 1300, 1500};
 constexpr const char* LOOP_FILE = "loop-440-660.mp3";
-// A play lands in the mixer's next buffer or the one after: up to 46 ms late.
+// A play lands in the mixer's next buffer: up to 23 ms late, and a little
+// more where the tone's own first frame starts quietly.
 constexpr double LATEST_START = 0.05;
-// How many times a run is made before a busy machine is given up on.
-constexpr int ATTEMPTS = 5;
 
 std::string fixture(const std::string& name) {
     return std::string(FIXTURES_DIR) + "/audio/" + name;
@@ -128,8 +129,28 @@ std::string replacement(const std::string& kind, int hz, const std::string& fold
 std::atomic<long> mixedFrames{0};
 int outputChannels = 2;
 
+// The plan's plays, each due at a time of the mixer's. The mixer's own thread
+// runs them right after it has mixed the buffer that reaches that time, so
+// that what is heard follows the plan to the buffer, however late a busy
+// machine wakes the test's thread. The disk driver waits for nobody, so a
+// mixer that waits for the plan costs only time.
+struct DuePlay {
+    double seconds;
+    std::function<void()> play;
+};
+std::mutex planLock;
+std::vector<DuePlay> duePlays;
+std::size_t nextPlay = 0;
+// The latest that a play of this run started after it was due, in seconds.
+double lateness = 0;
+
 void countMixed(void*, Uint8*, int bytes) {
+    std::lock_guard<std::mutex> hold(planLock);
     mixedFrames += bytes / (outputChannels * long(sizeof(std::int16_t)));
+    while (nextPlay < duePlays.size() && mixedFrames >= duePlays[nextPlay].seconds * RATE) {
+        lateness = std::max(lateness, mixedFrames / RATE - duePlays[nextPlay].seconds);
+        duePlays[nextPlay++].play();
+    }
 }
 
 // What the disk driver wrote, as one mono signal in the range -1 to 1.
@@ -171,8 +192,6 @@ class SoundBankTest : public ::testing::Test {
   protected:
     std::string folder;
     SoundBank bank;
-    // The latest that a play of this run started after it was due, in seconds.
-    double lateness = 0;
 
     void SetUp() override {
         std::string pattern = ::testing::TempDir() + "zavrelle-sound-XXXXXX";
@@ -210,36 +229,31 @@ class SoundBankTest : public ::testing::Test {
         }
     }
 
-    // Does what a play does (playSample, playMusic) once the mixer has
-    // reached that time, and notes how late it came: it starts in the first
-    // buffer mixed after it, at the latest in the one that the count shows
-    // right after it.
+    // Has the mixer do what a play does (playSample, playMusic, setPaused)
+    // once it has reached that time; plays come in the order of their times.
     template <class Play> void playAt(double seconds, Play play) {
-        mixUntil(seconds);
-        play();
-        lateness = std::max(lateness, mixedFrames / RATE - seconds);
+        ASSERT_TRUE(duePlays.empty() || duePlays.back().seconds <= seconds)
+            << "a play at " << seconds << " s comes after one at " << duePlays.back().seconds;
+        duePlays.push_back(DuePlay{seconds, play});
     }
 
     // Runs the plan, which starts the bank and plays through playAt, and
-    // listens until the given time. A busy machine may wake this thread so
-    // late that a play starts later than the listening allows for; such a
-    // run says nothing about the bank, and is made again from a new device.
+    // listens until the given time. The mixer counts nothing and plays
+    // nothing until the whole plan is made.
     template <class Plan> Capture perform(Plan plan, double until) {
-        Capture capture;
-        for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
+        {
+            std::lock_guard<std::mutex> hold(planLock);
             bank = SoundBank();
             mixedFrames = 0;
             lateness = 0;
+            duePlays.clear();
+            nextPlay = 0;
             plan();
-            capture = listen(until);
-            if (lateness <= LATEST_START) {
-                return capture;
-            }
-            std::printf("attempt %d: a play came %.3f s late; listening again\n", attempt,
-                        lateness);
         }
-        ADD_FAILURE() << "in each of " << ATTEMPTS << " attempts a play came late, the last "
-                      << lateness << " s";
+        Capture capture = listen(until);
+        EXPECT_EQ(nextPlay, duePlays.size()) << "plays left unplayed at " << until << " s";
+        EXPECT_LE(lateness, LATEST_START) << "a play came late";
+        duePlays.clear();
         return capture;
     }
 
@@ -324,10 +338,11 @@ TEST_P(SoundBankFileTest, EachNumberSoundsItsOwnVoiceAlone) {
         [&] {
             start();
             if (broken.music != nullptr) {
-                bank.playMusic(replacement(broken.music, TONE_HZ[7], folder).c_str());
+                const std::string music = replacement(broken.music, TONE_HZ[7], folder);
+                playAt(0, [&, music] { bank.playMusic(music.c_str()); });
             }
             for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
-                playAt(number * slot, [&] {
+                playAt(number * slot, [&, number] {
                     bank.playSample(strays[number]);
                     bank.playSample(number);
                 });
@@ -386,7 +401,7 @@ TEST_P(SoundBankVoiceTest, VoicesOfOneSampleAreFourAndTheOldestStartsAgain) {
         [&] {
             start();
             for (std::size_t i = 0; i < plays.numbers.size(); ++i) {
-                playAt(first + i * step, [&] { bank.playSample(plays.numbers[i]); });
+                playAt(first + i * step, [&, i] { bank.playSample(plays.numbers[i]); });
             }
         },
         first + plays.voices.size() * step);
