@@ -19,23 +19,22 @@ template <typename... Numbers> void note(const char* name, Numbers... numbers) {
     told.push_back(line.str());
 }
 
-const GlTarget NOTING_GL = {
-    [](unsigned target, unsigned texture) { note("bindTexture", target, texture); },
-    [](unsigned mode) { note("begin", mode); },
-    [] { note("end"); },
-    [](float x, float y, float z) { note("vertex", x, y, z); },
-    [](float s, float t) { note("texCoord", s, t); },
-    [](float r, float g, float b, float a) { note("color", r, g, b, a); },
-    [] { note("pushMatrix"); },
-    [] { note("popMatrix"); },
-    [](float x, float y, float z) { note("translate", x, y, z); },
-    [](float a, float x, float y, float z) { note("rotate", a, x, y, z); },
-    [](float x, float y, float z) { note("scale", x, y, z); },
-    [](unsigned cap) { note("enable", cap); },
-    [](unsigned cap) { note("disable", cap); },
-    [](unsigned mode) { note("matrixMode", mode); },
-    [](unsigned name, int value) { note("pixelStore", name, value); },
+// Notes a call of the GL under the layer, and answers it with zero.
+struct Noter {
+    struct Zero {
+        template <typename T> operator T() const { return T{}; }
+    };
+    template <typename... Numbers> Zero operator()(Numbers... numbers) const {
+        note(name, numbers...);
+        return {};
+    }
+    const char* name;
 };
+
+#define NOTING(Name, Returns, method, parameters, arguments)                                       \
+    [] parameters -> Returns { return static_cast<Returns>(Noter{#method} arguments); },
+const GlTarget NOTING_GL = {GL_TARGET_CALLS(NOTING)};
+#undef NOTING
 
 // A textured quad as the game's pictures and glyphs draw one, with every
 // kind of call a list can hold.
@@ -51,6 +50,7 @@ void drawQuad(GlLayer& gl, unsigned texture) {
     gl.vertex(-0.5f, -0.5f, 0);
     gl.texCoord(1, 0);
     gl.vertex(0.5f, 0.5f, 0);
+    gl.vertex2(-0.5f, 0.5f);
     gl.end();
     gl.popMatrix();
 }
@@ -307,4 +307,15 @@ TEST_F(GlLayerTest, CapabilitiesTheLayerDoesNotKeepStillReachTheGl) {
     EXPECT_EQ(told, std::vector<std::string>{"enable " + std::to_string(GL_DITHER)});
     EXPECT_FALSE(gl.isEnabled(GL_DITHER));
     EXPECT_EQ(GlAttributes::index(GL_DITHER), -1);
+    EXPECT_EQ(told.back(), "isEnabled " + std::to_string(GL_DITHER))
+        << "the layer asks the GL about a capability it does not keep";
+}
+
+TEST_F(GlLayerTest, TextureParametersReachTheGlButTheLastMipmapLevel) {
+    gl.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+    EXPECT_TRUE(told.empty()) << "WebGL 1 has no last mipmap level";
+    gl.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    EXPECT_EQ(told, std::vector<std::string>{"texParameter " + std::to_string(GL_TEXTURE_2D) + " " +
+                                             std::to_string(GL_TEXTURE_MIN_FILTER) + " " +
+                                             std::to_string(GL_LINEAR)});
 }
