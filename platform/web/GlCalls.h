@@ -22,10 +22,14 @@
     X(Rotatef, void, rotate, (GLfloat angle, GLfloat x, GLfloat y, GLfloat z), (angle, x, y, z))   \
     X(Scalef, void, scale, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
 
-// Settings the layer keeps a record of, for the attribute stacks, and passes
-// on to the GL (what WebGL lacks of them it leaves out). They run at once,
-// even while a list is made; the game makes none inside one.
+// Settings the layer keeps a record of, for the attribute stacks or for
+// the modelview it keeps while it batches, and passes on to the GL (what
+// WebGL lacks of them it leaves out). They run at once, even while a list
+// is made; the game makes none inside one.
 #define GL_TRACKED_CALLS(X)                                                                        \
+    X(LoadIdentity, void, loadIdentity, (), ())                                                    \
+    X(MultMatrixf, void, multMatrix, (const GLfloat* m), (m))                                      \
+    X(GetFloatv, void, getFloats, (GLenum name, GLfloat * values), (name, values))                 \
     X(Enable, void, enable, (GLenum cap), (cap))                                                   \
     X(Disable, void, disable, (GLenum cap), (cap))                                                 \
     X(IsEnabled, GLboolean, isEnabled, (GLenum cap), (cap))                                        \
@@ -57,8 +61,9 @@
     X(PolygonMode, void, polygonMode, (GLenum face, GLenum mode), (face, mode))                    \
     X(Hint, void, hint, (GLenum target, GLenum mode), (target, mode))
 
-// Straight to the browser's GL, which has them as the game uses them. They
-// run at once, even while a list is made; the game makes none inside one.
+// Straight to the browser's GL, which has them as the game uses them, once
+// the layer has drawn what it batched. They run at once, even while a list
+// is made; the game makes none inside one.
 #define GL_BROWSER_CALLS(X)                                                                        \
     X(Clear, void, clear, (GLbitfield mask), (mask))                                               \
     X(ClearColor, void, clearColor, (GLclampf r, GLclampf g, GLclampf b, GLclampf a),              \
@@ -71,9 +76,6 @@
     X(DepthFunc, void, depthFunc, (GLenum func), (func))                                           \
     X(BlendFunc, void, blendFunc, (GLenum source, GLenum target), (source, target))                \
     X(AlphaFunc, void, alphaFunc, (GLenum func, GLclampf ref), (func, ref))                        \
-    X(LoadIdentity, void, loadIdentity, (), ())                                                    \
-    X(MultMatrixf, void, multMatrix, (const GLfloat* m), (m))                                      \
-    X(GetFloatv, void, getFloats, (GLenum name, GLfloat * values), (name, values))                 \
     X(GetIntegerv, void, getIntegers, (GLenum name, GLint * values), (name, values))               \
     X(GenTextures, void, genTextures, (GLsizei count, GLuint * textures), (count, textures))       \
     X(TexImage2D, void, texImage,                                                                  \
@@ -81,16 +83,31 @@
        GLenum pixelFormat, GLenum type, const GLvoid* pixels),                                     \
       (target, level, format, width, height, border, pixelFormat, type, pixels))
 
+// The calls the layer makes to draw what it has batched; the game makes
+// none of them.
+#define GL_BATCH_CALLS(X)                                                                          \
+    X(EnableClientState, void, enableClientState, (GLenum array), (array))                         \
+    X(VertexPointer, void, vertexPointer,                                                          \
+      (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
+      (size, type, stride, pointer))                                                               \
+    X(TexCoordPointer, void, texCoordPointer,                                                      \
+      (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
+      (size, type, stride, pointer))                                                               \
+    X(ColorPointer, void, colorPointer,                                                            \
+      (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
+      (size, type, stride, pointer))                                                               \
+    X(DrawArrays, void, drawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+
 // What the X11 desktop asks GLX for its window; a page has no X window,
 // so the web build refuses these names outright.
 #define GL_DESKTOP_ONLY_NAMES(X)                                                                   \
     X(glXGetCurrentDisplay)                                                                        \
     X(glXGetCurrentDrawable)
 
-// Every row, whatever the layer does with it.
+// Every call the game makes, whatever the layer does with it.
 #define GL_ALL_CALLS(X)                                                                            \
     GL_RECORDED_CALLS(X)                                                                           \
     GL_TRACKED_CALLS(X) GL_LAYER_CALLS(X) GL_DROPPED_CALLS(X) GL_BROWSER_CALLS(X)
 
 // The GL calls the layer itself makes, as the fields of a GlTarget.
-#define GL_TARGET_CALLS(X) GL_RECORDED_CALLS(X) GL_TRACKED_CALLS(X)
+#define GL_TARGET_CALLS(X) GL_RECORDED_CALLS(X) GL_TRACKED_CALLS(X) GL_BATCH_CALLS(X)

@@ -1,5 +1,6 @@
 #include "platform/web/GlLayer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -34,7 +35,12 @@ int GlAttributes::index(unsigned cap) {
     return -1;
 }
 
-GlLayer::GlLayer(const GlTarget& target) : gl(target) {}
+GlLayer::GlLayer(const GlTarget& target, bool batching) : gl(target), batched(batching) {
+    if (batched) {
+        gl.matrixMode(GL_MODELVIEW);
+        gl.loadIdentity();
+    }
+}
 
 #define RECORDED(Name, Returns, method, parameters, arguments)                                     \
     Returns GlLayer::method parameters {                                                           \
@@ -87,14 +93,93 @@ void GlLayer::perform(const ListCall& call) {
     }
 }
 
-// The one place where a recorded call reaches the GL, whether it comes
-// straight from the game or from a list being replayed.
+// A recorded call, whether it comes straight from the game or from a list
+// being replayed.
 void GlLayer::run(const ListCall& call) {
     if (call.op == ListOp::Color4f) {
         for (int i = 0; i < 4; ++i) {
             state.color[i] = call.argument<float>(i);
         }
     }
+    if (batched) {
+        runBatched(call);
+    } else {
+        runOnGl(call);
+    }
+}
+
+void GlLayer::runBatched(const ListCall& call) {
+    bool modelview = state.matrixMode == GL_MODELVIEW;
+    switch (call.op) {
+    case ListOp::BindTexture:
+        bindTextureOnce(call.argument<GLenum>(0), call.argument<GLuint>(1));
+        return;
+    case ListOp::Begin:
+        batch.begin(call.argument<GLenum>(0), gl);
+        return;
+    case ListOp::End:
+        batch.end(gl);
+        return;
+    case ListOp::Vertex2f:
+        batch.vertex(call.argument<GLfloat>(0), call.argument<GLfloat>(1), 0, state.color);
+        return;
+    case ListOp::Vertex3f:
+        batch.vertex(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                     call.argument<GLfloat>(2), state.color);
+        return;
+    case ListOp::TexCoord2f:
+        batch.texCoord(call.argument<GLfloat>(0), call.argument<GLfloat>(1));
+        return;
+    case ListOp::Color4f:
+    case ListOp::CallList:
+        return;
+    case ListOp::PushMatrix:
+    case ListOp::PopMatrix:
+    case ListOp::Translatef:
+    case ListOp::Rotatef:
+    case ListOp::Scalef:
+        if (!modelview) {
+            break;
+        }
+        if (call.op == ListOp::PushMatrix) {
+            batch.push();
+        } else if (call.op == ListOp::PopMatrix) {
+            batch.pop();
+        } else if (call.op == ListOp::Translatef) {
+            batch.translate(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                            call.argument<GLfloat>(2));
+        } else if (call.op == ListOp::Rotatef) {
+            batch.rotate(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                         call.argument<GLfloat>(2), call.argument<GLfloat>(3));
+        } else {
+            batch.scale(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                        call.argument<GLfloat>(2));
+        }
+        return;
+    }
+    flush();
+    runOnGl(call);
+}
+
+void GlLayer::bindTextureOnce(GLenum target, GLuint texture) {
+    if (bound && target == boundTarget && texture == boundTexture) {
+        return;
+    }
+    flush();
+    gl.bindTexture(target, texture);
+    bound = true;
+    boundTarget = target;
+    boundTexture = texture;
+}
+
+void GlLayer::flush() {
+    if (batched) {
+        batch.flush(gl);
+    }
+}
+
+// The one place where a recorded call reaches the GL as itself.
+void GlLayer::runOnGl(const ListCall& call) {
     switch (call.op) {
 #define REPLAY(Name, Returns, method, parameters, arguments)                                       \
     case ListOp::Name:                                                                             \
@@ -112,6 +197,7 @@ void GlLayer::runCall(const ListCall& call, void* layer) {
 }
 
 void GlLayer::setEnabled(unsigned cap, bool on) {
+    flush();
     int i = GlAttributes::index(cap);
     if (i >= 0) {
         state.enabled[i] = on;
@@ -139,6 +225,33 @@ GLboolean GlLayer::isEnabled(GLenum cap) {
     return state.enabled[i] ? GL_TRUE : GL_FALSE;
 }
 
+void GlLayer::loadIdentity() {
+    if (batched && state.matrixMode == GL_MODELVIEW) {
+        batch.loadIdentity();
+        return;
+    }
+    flush();
+    gl.loadIdentity();
+}
+
+void GlLayer::multMatrix(const GLfloat* m) {
+    if (batched && state.matrixMode == GL_MODELVIEW) {
+        batch.multiply(m);
+        return;
+    }
+    flush();
+    gl.multMatrix(m);
+}
+
+void GlLayer::getFloats(GLenum name, GLfloat* values) {
+    if (batched && name == GL_MODELVIEW_MATRIX) {
+        const VertexBatch::Matrix& m = batch.modelview();
+        std::copy(m.begin(), m.end(), values);
+        return;
+    }
+    gl.getFloats(name, values);
+}
+
 void GlLayer::matrixMode(GLenum mode) {
     state.matrixMode = mode;
     gl.matrixMode(mode);
@@ -153,12 +266,14 @@ void GlLayer::pixelStore(GLenum name, GLint value) {
     if (name == GL_UNPACK_ROW_LENGTH && value == 0) {
         return;
     }
+    flush();
     gl.pixelStore(name, value);
 }
 
 void GlLayer::texParameter(GLenum target, GLenum name, GLint value) {
     // WebGL 1 has no last mipmap level; every level is uploaded anyway.
     if (name != GL_TEXTURE_MAX_LEVEL) {
+        flush();
         gl.texParameter(target, name, value);
     }
 }

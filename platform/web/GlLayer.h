@@ -2,6 +2,7 @@
 
 #include "platform/web/DisplayLists.h"
 #include "platform/web/GlCalls.h"
+#include "platform/web/VertexBatch.h"
 
 #include <GL/gl.h>
 #include <vector>
@@ -9,7 +10,9 @@
 // What the browser's GL (WebGL under Emscripten's legacy GL emulation)
 // lacks and the game uses, kept in plain code over the calls it does have:
 // display lists, the attribute stacks that text printing uses, and the
-// current colour, which the layer tracks itself.
+// current colour, which the layer tracks itself. A batched layer also
+// gathers the primitives into few draws (VertexBatch), keeping the
+// modelview itself.
 //
 // The GL it runs on is a table of functions, so the layer also runs
 // natively, over any GL or none.
@@ -42,15 +45,21 @@ struct GlAttributes {
 // for a capability of GlAttributes::CAPS, and asks the GL for another. The
 // attribute stacks keep GL_CURRENT_BIT, GL_ENABLE_BIT, GL_LIST_BIT and
 // GL_TRANSFORM_BIT, and GL_CLIENT_PIXEL_STORE_BIT for the client stack.
+// getFloats answers GL_MODELVIEW_MATRIX itself when it batches.
 #define ZAVRELLE_LAYER_METHOD(Name, Returns, method, parameters, arguments)                        \
     Returns method parameters;
 class GlLayer {
   public:
-    explicit GlLayer(const GlTarget& gl);
+    // A batched layer takes the GL's modelview to be the identity from now on.
+    explicit GlLayer(const GlTarget& gl, bool batched = false);
 
     GL_RECORDED_CALLS(ZAVRELLE_LAYER_METHOD)
     GL_TRACKED_CALLS(ZAVRELLE_LAYER_METHOD)
     GL_LAYER_CALLS(ZAVRELLE_LAYER_METHOD)
+
+    // Draws what is batched: before any other call reaches the GL, and
+    // before the frame is shown.
+    void flush();
 
     GlAttributes state;
     DisplayLists lists;
@@ -64,11 +73,20 @@ class GlLayer {
     // Records the call into the list being made, or else runs it.
     void perform(const ListCall& call);
     void run(const ListCall& call);
+    void runBatched(const ListCall& call);
+    void runOnGl(const ListCall& call);
+    void bindTextureOnce(GLenum target, GLuint texture);
     static void runCall(const ListCall& call, void* layer);
     void setEnabled(unsigned cap, bool on);
     void restore(const Saved& saved);
 
     GlTarget gl;
+    bool batched;
+    VertexBatch batch;
+    // The texture last bound, which a batched layer binds only when it changes.
+    bool bound = false;
+    GLenum boundTarget = 0;
+    GLuint boundTexture = 0;
     std::vector<Saved> server;
     std::vector<Saved> client;
 };

@@ -6,6 +6,8 @@
 
 #include "platform/web/GlLayer.h"
 
+#include <GL/glut.h>
+
 namespace {
 
 #define BROWSER_ENTRY(Name, Returns, method, parameters, arguments) browserGl::gl##Name,
@@ -13,7 +15,7 @@ const GlTarget BROWSER_GL = {GL_TARGET_CALLS(BROWSER_ENTRY)};
 #undef BROWSER_ENTRY
 
 GlLayer& layer() {
-    static GlLayer gl(BROWSER_GL);
+    static GlLayer gl(BROWSER_GL, true);
     return gl;
 }
 
@@ -39,7 +41,13 @@ GL_DROPPED_CALLS(DROPPED)
 
 #define TO_BROWSER(Name, Returns, method, parameters, arguments)                                   \
     Returns gl##Name parameters {                                                                  \
+        layer().flush();                                                                           \
         return browserGl::gl##Name arguments;                                                      \
     }
 GL_BROWSER_CALLS(TO_BROWSER)
 #undef TO_BROWSER
+
+void zavrelleSwapBuffers() {
+    layer().flush();
+    glutSwapBuffers();
+}

@@ -41,7 +41,11 @@ using browserGl::GLvoid;
 GL_ALL_CALLS(ZAVRELLE_DECLARE_GL)
 #undef ZAVRELLE_DECLARE_GL
 
+// The frame is shown once the layer has drawn what it batched.
+extern "C" void zavrelleSwapBuffers(void);
+
 #ifndef ZAVRELLE_GL_LAYER_ENTRY_POINTS
+#define glutSwapBuffers zavrelleSwapBuffers
 #define ZAVRELLE_PRAGMA(text) _Pragma(#text)
 #define ZAVRELLE_REFUSE(name) ZAVRELLE_PRAGMA(GCC poison name)
 GL_DESKTOP_ONLY_NAMES(ZAVRELLE_REFUSE)

@@ -1,6 +1,7 @@
 #include "platform/web/GlLayer.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -318,4 +319,50 @@ TEST_F(GlLayerTest, TextureParametersReachTheGlButTheLastMipmapLevel) {
     EXPECT_EQ(told, std::vector<std::string>{"texParameter " + std::to_string(GL_TEXTURE_2D) + " " +
                                              std::to_string(GL_TEXTURE_MIN_FILTER) + " " +
                                              std::to_string(GL_LINEAR)});
+}
+
+TEST_F(GlLayerTest, ABatchedLayerDrawsWhatItGatheredWhenAnythingElseReachesTheGl) {
+    GlLayer batched(NOTING_GL, true);
+    EXPECT_EQ(told, (std::vector<std::string>{"matrixMode " + std::to_string(GL_MODELVIEW),
+                                              "loadIdentity"}))
+        << "the GL's own modelview is the identity from then on";
+    told.clear();
+    drawQuad(batched, 7);
+    drawQuad(batched, 7);
+    EXPECT_EQ(told, std::vector<std::string>{"bindTexture " + std::to_string(GL_TEXTURE_2D) + " 7"})
+        << "the modelview is the layer's, the vertices wait, the texture is bound once";
+
+    // The layer's modelview is the one the game reads back.
+    GLfloat m[16];
+    batched.translate(3, 4, 0);
+    batched.getFloats(GL_MODELVIEW_MATRIX, m);
+    EXPECT_EQ(m[12], 3);
+    EXPECT_EQ(m[13], 4);
+
+    told.clear();
+    batched.enable(GL_BLEND);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "enable " + std::to_string(GL_BLEND));
+    EXPECT_EQ(told[told.size() - 2], "drawArrays " + std::to_string(GL_QUADS) + " 0 6")
+        << "both quads' vertices in one draw, before the capability changes";
+
+    // A projection is the GL's own: the batch is drawn before it changes.
+    batched.begin(GL_QUADS);
+    batched.vertex(0, 0, 0);
+    batched.end();
+    told.clear();
+    batched.matrixMode(GL_PROJECTION);
+    batched.translate(1, 2, 3);
+    // (Less where the arrays are, which changes from run to run.)
+    told.erase(std::remove_if(told.begin(), told.end(),
+                              [](const std::string& line) {
+                                  return line.find("Pointer ") != std::string::npos;
+                              }),
+               told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{"matrixMode " + std::to_string(GL_PROJECTION),
+                                              "drawArrays " + std::to_string(GL_QUADS) + " 0 1",
+                                              "translate 1 2 3"}));
+    told.clear();
+    batched.flush();
+    EXPECT_TRUE(told.empty()) << "nothing is left to draw";
 }
