@@ -1,17 +1,7 @@
 #include "platform/web/DisplayLists.h"
 
+#include <GL/gl.h>
 #include <algorithm>
-#include <cstring>
-
-namespace {
-
-constexpr unsigned COMPILE_AND_EXECUTE = 0x1301;
-
-} // namespace
-
-bool operator==(const ListCall& a, const ListCall& b) {
-    return a.op == b.op && a.name == b.name && std::memcmp(a.v, b.v, sizeof a.v) == 0;
-}
 
 unsigned DisplayLists::generate(int range) {
     if (range < 1) {
@@ -30,7 +20,7 @@ void DisplayLists::begin(unsigned list, unsigned mode) {
         return;
     }
     compiling = true;
-    executing = mode == COMPILE_AND_EXECUTE;
+    executing = mode == GL_COMPILE_AND_EXECUTE;
     current = list;
     pending.clear();
     nextName = std::max(nextName, list + 1);
@@ -63,8 +53,8 @@ void DisplayLists::replay(unsigned list, Runner run, void* context, int depth) c
         return;
     }
     for (const ListCall& c : found->second) {
-        if (c.op == ListOp::CALL_LIST) {
-            replay(c.name, run, context, depth + 1);
+        if (c.op == ListOp::CallList) {
+            replay(c.argument<unsigned>(0), run, context, depth + 1);
         } else {
             run(c, context);
         }

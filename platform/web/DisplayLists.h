@@ -1,35 +1,51 @@
 #pragma once
 
+#include "platform/web/GlCalls.h"
+
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
 // Display lists for a GL that has none (the browser's): the calls a list is
 // made of are recorded, and replayed through whatever runs a call.
 
+#define ZAVRELLE_LIST_OP(Name, Returns, method, parameters, arguments) Name,
 enum class ListOp {
-    BIND_TEXTURE,
-    BEGIN,
-    END,
-    VERTEX,
-    TEX_COORD,
-    COLOR,
-    PUSH_MATRIX,
-    POP_MATRIX,
-    TRANSLATE,
-    ROTATE,
-    SCALE,
+    GL_RECORDED_CALLS(ZAVRELLE_LIST_OP)
     // A list called from a list; named when the outer list runs.
-    CALL_LIST,
+    CallList,
 };
+#undef ZAVRELLE_LIST_OP
 
-// One recorded call: name is the texture, primitive or list, v the numbers.
+// One recorded call: its arguments, each kept as its bits (every argument a
+// list keeps is a 32-bit name, enum or float).
 struct ListCall {
-    ListOp op;
-    unsigned name = 0;
-    float v[4] = {0, 0, 0, 0};
-};
+    static constexpr int MAX_ARGUMENTS = 4;
 
-bool operator==(const ListCall& a, const ListCall& b);
+    // This call with these arguments: ListCall{op}.with(x, y, z).
+    template <typename... Arguments> ListCall with(Arguments... values) const {
+        static_assert(sizeof...(Arguments) <= MAX_ARGUMENTS);
+        ListCall call = *this;
+        int i = 0;
+        (call.keep(i++, values), ...);
+        return call;
+    }
+    template <typename T> T argument(int i) const {
+        T value;
+        std::memcpy(&value, &arguments[i], sizeof value);
+        return value;
+    }
+
+    ListOp op;
+    std::uint32_t arguments[MAX_ARGUMENTS] = {0, 0, 0, 0};
+
+  private:
+    template <typename T> void keep(int i, T value) {
+        static_assert(sizeof(T) == sizeof(std::uint32_t));
+        std::memcpy(&arguments[i], &value, sizeof value);
+    }
+};
 
 class DisplayLists {
   public:
@@ -51,7 +67,6 @@ class DisplayLists {
 
     bool compiling = false;
     bool executing = false;
-    unsigned listBase = 0;
     std::unordered_map<unsigned, std::vector<ListCall>> lists;
 
   private:

@@ -1,28 +1,30 @@
 #include "platform/web/GlLayer.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace {
-
-constexpr unsigned CURRENT_BIT = 0x00000001;
-constexpr unsigned LIST_BIT = 0x00020000;
-constexpr unsigned ENABLE_BIT = 0x00002000;
-constexpr unsigned TRANSFORM_BIT = 0x00001000;
-constexpr unsigned CLIENT_PIXEL_STORE_BIT = 0x00000001;
-constexpr unsigned UNSIGNED_BYTE = 0x1401;
-constexpr unsigned UNSIGNED_SHORT = 0x1403;
-constexpr unsigned UNSIGNED_INT = 0x1405;
-constexpr unsigned UNPACK_ALIGNMENT = 0x0CF5;
-constexpr unsigned UNPACK_ROW_LENGTH = 0x0CF2;
 
 // GL's own stack depths: a push beyond them is refused.
 constexpr std::size_t ATTRIB_STACK_DEPTH = 16;
 
+// Calls f with the arguments kept in call, each read as f's parameter.
+template <typename Returns, typename... Parameters, std::size_t... I>
+void invoke(Returns (*f)(Parameters...), const ListCall& call, std::index_sequence<I...>) {
+    f(call.argument<Parameters>(static_cast<int>(I))...);
+}
+
+template <typename Returns, typename... Parameters>
+void invoke(Returns (*f)(Parameters...), const ListCall& call) {
+    invoke(f, call, std::index_sequence_for<Parameters...>{});
+}
+
 } // namespace
 
-// GL_LIGHTING, GL_TEXTURE_2D, GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_CULL_FACE.
-const unsigned GlAttributes::CAPS[GlAttributes::CAP_COUNT] = {0x0B50, 0x0DE1, 0x0B71,
-                                                              0x0BE2, 0x0BC0, 0x0B44};
+const unsigned GlAttributes::CAPS[GlAttributes::CAP_COUNT] = {
+    GL_LIGHTING, GL_TEXTURE_2D, GL_DEPTH_TEST, GL_BLEND, GL_ALPHA_TEST, GL_CULL_FACE};
 
 int GlAttributes::index(unsigned cap) {
     for (int i = 0; i < CAP_COUNT; ++i) {
@@ -33,13 +35,25 @@ int GlAttributes::index(unsigned cap) {
     return -1;
 }
 
-GlLayer::GlLayer(const GlTarget& target) : gl(target) {}
+GlLayer::GlLayer(const GlTarget& target, bool batching) : gl(target), batched(batching) {
+    if (batched) {
+        gl.matrixMode(GL_MODELVIEW);
+        gl.loadIdentity();
+    }
+}
 
-unsigned GlLayer::genLists(int range) {
+#define RECORDED(Name, Returns, method, parameters, arguments)                                     \
+    Returns GlLayer::method parameters {                                                           \
+        perform(ListCall{ListOp::Name}.with arguments);                                            \
+    }
+GL_RECORDED_CALLS(RECORDED)
+#undef RECORDED
+
+GLuint GlLayer::genLists(GLsizei range) {
     return lists.generate(range);
 }
 
-void GlLayer::newList(unsigned list, unsigned mode) {
+void GlLayer::newList(GLuint list, GLenum mode) {
     lists.begin(list, mode);
 }
 
@@ -47,21 +61,20 @@ void GlLayer::endList() {
     lists.end();
 }
 
-void GlLayer::callList(unsigned list) {
-    ListCall call{ListOp::CALL_LIST, list};
-    if (lists.record(call)) {
+void GlLayer::callList(GLuint list) {
+    if (lists.record(ListCall{ListOp::CallList}.with(list))) {
         lists.call(list, runCall, this);
     }
 }
 
-void GlLayer::callLists(int count, unsigned type, const void* names) {
+void GlLayer::callLists(GLsizei count, GLenum type, const GLvoid* names) {
     for (int i = 0; i < count; ++i) {
         unsigned name = 0;
-        if (type == UNSIGNED_BYTE) {
+        if (type == GL_UNSIGNED_BYTE) {
             name = static_cast<const std::uint8_t*>(names)[i];
-        } else if (type == UNSIGNED_SHORT) {
+        } else if (type == GL_UNSIGNED_SHORT) {
             name = static_cast<const std::uint16_t*>(names)[i];
-        } else if (type == UNSIGNED_INT) {
+        } else if (type == GL_UNSIGNED_INT) {
             name = static_cast<const std::uint32_t*>(names)[i];
         } else {
             return;
@@ -70,52 +83,8 @@ void GlLayer::callLists(int count, unsigned type, const void* names) {
     }
 }
 
-void GlLayer::listBase(unsigned base) {
+void GlLayer::listBase(GLuint base) {
     state.listBase = base;
-}
-
-void GlLayer::bindTexture(unsigned target, unsigned texture) {
-    perform({ListOp::BIND_TEXTURE, texture, {static_cast<float>(target)}});
-}
-
-void GlLayer::begin(unsigned mode) {
-    perform({ListOp::BEGIN, mode});
-}
-
-void GlLayer::end() {
-    perform({ListOp::END});
-}
-
-void GlLayer::vertex(float x, float y, float z) {
-    perform({ListOp::VERTEX, 0, {x, y, z}});
-}
-
-void GlLayer::texCoord(float s, float t) {
-    perform({ListOp::TEX_COORD, 0, {s, t}});
-}
-
-void GlLayer::color(float r, float g, float b, float a) {
-    perform({ListOp::COLOR, 0, {r, g, b, a}});
-}
-
-void GlLayer::pushMatrix() {
-    perform({ListOp::PUSH_MATRIX});
-}
-
-void GlLayer::popMatrix() {
-    perform({ListOp::POP_MATRIX});
-}
-
-void GlLayer::translate(float x, float y, float z) {
-    perform({ListOp::TRANSLATE, 0, {x, y, z}});
-}
-
-void GlLayer::rotate(float angle, float x, float y, float z) {
-    perform({ListOp::ROTATE, 0, {angle, x, y, z}});
-}
-
-void GlLayer::scale(float x, float y, float z) {
-    perform({ListOp::SCALE, 0, {x, y, z}});
 }
 
 void GlLayer::perform(const ListCall& call) {
@@ -124,47 +93,101 @@ void GlLayer::perform(const ListCall& call) {
     }
 }
 
-// The one place where a call reaches the browser's GL, whether it comes
-// straight from the game or from a list being replayed.
-void GlLayer::run(const ListCall& c) {
-    switch (c.op) {
-    case ListOp::BIND_TEXTURE:
-        gl.bindTexture(static_cast<unsigned>(c.v[0]), c.name);
-        break;
-    case ListOp::BEGIN:
-        gl.begin(c.name);
-        break;
-    case ListOp::END:
-        gl.end();
-        break;
-    case ListOp::VERTEX:
-        gl.vertex(c.v[0], c.v[1], c.v[2]);
-        break;
-    case ListOp::TEX_COORD:
-        gl.texCoord(c.v[0], c.v[1]);
-        break;
-    case ListOp::COLOR:
+// A recorded call, whether it comes straight from the game or from a list
+// being replayed.
+void GlLayer::run(const ListCall& call) {
+    if (call.op == ListOp::Color4f) {
         for (int i = 0; i < 4; ++i) {
-            state.color[i] = c.v[i];
+            state.color[i] = call.argument<float>(i);
         }
-        gl.color(c.v[0], c.v[1], c.v[2], c.v[3]);
+    }
+    if (batched) {
+        runBatched(call);
+    } else {
+        runOnGl(call);
+    }
+}
+
+void GlLayer::runBatched(const ListCall& call) {
+    bool modelview = state.matrixMode == GL_MODELVIEW;
+    switch (call.op) {
+    case ListOp::BindTexture:
+        bindTextureOnce(call.argument<GLenum>(0), call.argument<GLuint>(1));
+        return;
+    case ListOp::Begin:
+        batch.begin(call.argument<GLenum>(0), gl);
+        return;
+    case ListOp::End:
+        batch.end(gl);
+        return;
+    case ListOp::Vertex2f:
+        batch.vertex(call.argument<GLfloat>(0), call.argument<GLfloat>(1), 0, state.color);
+        return;
+    case ListOp::Vertex3f:
+        batch.vertex(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                     call.argument<GLfloat>(2), state.color);
+        return;
+    case ListOp::TexCoord2f:
+        batch.texCoord(call.argument<GLfloat>(0), call.argument<GLfloat>(1));
+        return;
+    case ListOp::Color4f:
+    case ListOp::CallList:
+        return;
+    case ListOp::PushMatrix:
+    case ListOp::PopMatrix:
+    case ListOp::Translatef:
+    case ListOp::Rotatef:
+    case ListOp::Scalef:
+        if (!modelview) {
+            break;
+        }
+        if (call.op == ListOp::PushMatrix) {
+            batch.push();
+        } else if (call.op == ListOp::PopMatrix) {
+            batch.pop();
+        } else if (call.op == ListOp::Translatef) {
+            batch.translate(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                            call.argument<GLfloat>(2));
+        } else if (call.op == ListOp::Rotatef) {
+            batch.rotate(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                         call.argument<GLfloat>(2), call.argument<GLfloat>(3));
+        } else {
+            batch.scale(call.argument<GLfloat>(0), call.argument<GLfloat>(1),
+                        call.argument<GLfloat>(2));
+        }
+        return;
+    }
+    flush();
+    runOnGl(call);
+}
+
+void GlLayer::bindTextureOnce(GLenum target, GLuint texture) {
+    if (bound && target == boundTarget && texture == boundTexture) {
+        return;
+    }
+    flush();
+    gl.bindTexture(target, texture);
+    bound = true;
+    boundTarget = target;
+    boundTexture = texture;
+}
+
+void GlLayer::flush() {
+    if (batched) {
+        batch.flush(gl);
+    }
+}
+
+// The one place where a recorded call reaches the GL as itself.
+void GlLayer::runOnGl(const ListCall& call) {
+    switch (call.op) {
+#define REPLAY(Name, Returns, method, parameters, arguments)                                       \
+    case ListOp::Name:                                                                             \
+        invoke(gl.method, call);                                                                   \
         break;
-    case ListOp::PUSH_MATRIX:
-        gl.pushMatrix();
-        break;
-    case ListOp::POP_MATRIX:
-        gl.popMatrix();
-        break;
-    case ListOp::TRANSLATE:
-        gl.translate(c.v[0], c.v[1], c.v[2]);
-        break;
-    case ListOp::ROTATE:
-        gl.rotate(c.v[0], c.v[1], c.v[2], c.v[3]);
-        break;
-    case ListOp::SCALE:
-        gl.scale(c.v[0], c.v[1], c.v[2]);
-        break;
-    case ListOp::CALL_LIST:
+        GL_RECORDED_CALLS(REPLAY)
+#undef REPLAY
+    case ListOp::CallList:
         break;
     }
 }
@@ -174,6 +197,7 @@ void GlLayer::runCall(const ListCall& call, void* layer) {
 }
 
 void GlLayer::setEnabled(unsigned cap, bool on) {
+    flush();
     int i = GlAttributes::index(cap);
     if (i >= 0) {
         state.enabled[i] = on;
@@ -185,37 +209,76 @@ void GlLayer::setEnabled(unsigned cap, bool on) {
     }
 }
 
-void GlLayer::enable(unsigned cap) {
+void GlLayer::enable(GLenum cap) {
     setEnabled(cap, true);
 }
 
-void GlLayer::disable(unsigned cap) {
+void GlLayer::disable(GLenum cap) {
     setEnabled(cap, false);
 }
 
-bool GlLayer::isEnabled(unsigned cap) const {
+GLboolean GlLayer::isEnabled(GLenum cap) {
     int i = GlAttributes::index(cap);
-    return i >= 0 && state.enabled[i];
+    if (i < 0) {
+        return gl.isEnabled(cap);
+    }
+    return state.enabled[i] ? GL_TRUE : GL_FALSE;
 }
 
-void GlLayer::matrixMode(unsigned mode) {
+void GlLayer::loadIdentity() {
+    if (batched && state.matrixMode == GL_MODELVIEW) {
+        batch.loadIdentity();
+        return;
+    }
+    flush();
+    gl.loadIdentity();
+}
+
+void GlLayer::multMatrix(const GLfloat* m) {
+    if (batched && state.matrixMode == GL_MODELVIEW) {
+        batch.multiply(m);
+        return;
+    }
+    flush();
+    gl.multMatrix(m);
+}
+
+void GlLayer::getFloats(GLenum name, GLfloat* values) {
+    if (batched && name == GL_MODELVIEW_MATRIX) {
+        const VertexBatch::Matrix& m = batch.modelview();
+        std::copy(m.begin(), m.end(), values);
+        return;
+    }
+    gl.getFloats(name, values);
+}
+
+void GlLayer::matrixMode(GLenum mode) {
     state.matrixMode = mode;
     gl.matrixMode(mode);
 }
 
-void GlLayer::pixelStore(unsigned name, int value) {
-    if (name == UNPACK_ALIGNMENT) {
+void GlLayer::pixelStore(GLenum name, GLint value) {
+    if (name == GL_UNPACK_ALIGNMENT) {
         state.unpackAlignment = value;
     }
     // WebGL 1 has no row length; 0, the only one the game sets, means rows
     // packed tight, which is all WebGL does.
-    if (name == UNPACK_ROW_LENGTH && value == 0) {
+    if (name == GL_UNPACK_ROW_LENGTH && value == 0) {
         return;
     }
+    flush();
     gl.pixelStore(name, value);
 }
 
-void GlLayer::pushAttrib(unsigned mask) {
+void GlLayer::texParameter(GLenum target, GLenum name, GLint value) {
+    // WebGL 1 has no last mipmap level; every level is uploaded anyway.
+    if (name != GL_TEXTURE_MAX_LEVEL) {
+        flush();
+        gl.texParameter(target, name, value);
+    }
+}
+
+void GlLayer::pushAttrib(GLbitfield mask) {
     if (server.size() < ATTRIB_STACK_DEPTH) {
         server.push_back({mask, state});
     }
@@ -229,7 +292,7 @@ void GlLayer::popAttrib() {
     server.pop_back();
 }
 
-void GlLayer::pushClientAttrib(unsigned mask) {
+void GlLayer::pushClientAttrib(GLbitfield mask) {
     if (client.size() < ATTRIB_STACK_DEPTH) {
         client.push_back({mask, state});
     }
@@ -240,29 +303,29 @@ void GlLayer::popClientAttrib() {
         return;
     }
     const Saved& saved = client.back();
-    if ((saved.mask & CLIENT_PIXEL_STORE_BIT) != 0 &&
+    if ((saved.mask & GL_CLIENT_PIXEL_STORE_BIT) != 0 &&
         saved.state.unpackAlignment != state.unpackAlignment) {
-        pixelStore(UNPACK_ALIGNMENT, saved.state.unpackAlignment);
+        pixelStore(GL_UNPACK_ALIGNMENT, saved.state.unpackAlignment);
     }
     client.pop_back();
 }
 
 void GlLayer::restore(const Saved& saved) {
     const GlAttributes& old = saved.state;
-    if ((saved.mask & CURRENT_BIT) != 0) {
+    if ((saved.mask & GL_CURRENT_BIT) != 0) {
         color(old.color[0], old.color[1], old.color[2], old.color[3]);
     }
-    if ((saved.mask & ENABLE_BIT) != 0) {
+    if ((saved.mask & GL_ENABLE_BIT) != 0) {
         for (int i = 0; i < GlAttributes::CAP_COUNT; ++i) {
             if (old.enabled[i] != state.enabled[i]) {
                 setEnabled(GlAttributes::CAPS[i], old.enabled[i]);
             }
         }
     }
-    if ((saved.mask & TRANSFORM_BIT) != 0 && old.matrixMode != state.matrixMode) {
+    if ((saved.mask & GL_TRANSFORM_BIT) != 0 && old.matrixMode != state.matrixMode) {
         matrixMode(old.matrixMode);
     }
-    if ((saved.mask & LIST_BIT) != 0) {
+    if ((saved.mask & GL_LIST_BIT) != 0) {
         state.listBase = old.listBase;
     }
 }

@@ -1,34 +1,27 @@
 #pragma once
 
 #include "platform/web/DisplayLists.h"
+#include "platform/web/GlCalls.h"
+#include "platform/web/VertexBatch.h"
 
+#include <GL/gl.h>
 #include <vector>
 
 // What the browser's GL (WebGL under Emscripten's legacy GL emulation)
 // lacks and the game uses, kept in plain code over the calls it does have:
 // display lists, the attribute stacks that text printing uses, and the
-// current colour, which the layer tracks itself. Normals are dropped: the
-// game draws unlit, and the emulation breaks quads that carry one.
+// current colour, which the layer tracks itself. A batched layer also
+// gathers the primitives into few draws (VertexBatch), keeping the
+// modelview itself.
 //
 // The GL it runs on is a table of functions, so the layer also runs
 // natively, over any GL or none.
+#define ZAVRELLE_TARGET_FIELD(Name, Returns, method, parameters, arguments)                        \
+    Returns(*method) parameters;
 struct GlTarget {
-    void (*bindTexture)(unsigned target, unsigned texture);
-    void (*begin)(unsigned mode);
-    void (*end)();
-    void (*vertex)(float x, float y, float z);
-    void (*texCoord)(float s, float t);
-    void (*color)(float r, float g, float b, float a);
-    void (*pushMatrix)();
-    void (*popMatrix)();
-    void (*translate)(float x, float y, float z);
-    void (*rotate)(float angle, float x, float y, float z);
-    void (*scale)(float x, float y, float z);
-    void (*enable)(unsigned cap);
-    void (*disable)(unsigned cap);
-    void (*matrixMode)(unsigned mode);
-    void (*pixelStore)(unsigned name, int value);
+    GL_TARGET_CALLS(ZAVRELLE_TARGET_FIELD)
 };
+#undef ZAVRELLE_TARGET_FIELD
 
 // The state that the saved attribute groups hold.
 struct GlAttributes {
@@ -39,49 +32,34 @@ struct GlAttributes {
     static int index(unsigned cap);
 
     float color[4] = {1, 1, 1, 1};
-    unsigned matrixMode = 0x1700; // GL_MODELVIEW
+    unsigned matrixMode = GL_MODELVIEW;
     unsigned listBase = 0;
     bool enabled[CAP_COUNT] = {false, false, false, false, false, false};
     int unpackAlignment = 4;
 };
 
+// One method for each call of GlCalls.h's recorded, tracked and layer rows.
+// A recorded call runs at once unless a list is being made. callLists takes
+// names of type GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT or GL_UNSIGNED_INT, each
+// offset by the list base. isEnabled answers from the layer's own record
+// for a capability of GlAttributes::CAPS, and asks the GL for another. The
+// attribute stacks keep GL_CURRENT_BIT, GL_ENABLE_BIT, GL_LIST_BIT and
+// GL_TRANSFORM_BIT, and GL_CLIENT_PIXEL_STORE_BIT for the client stack.
+// getFloats answers GL_MODELVIEW_MATRIX itself when it batches.
+#define ZAVRELLE_LAYER_METHOD(Name, Returns, method, parameters, arguments)                        \
+    Returns method parameters;
 class GlLayer {
   public:
-    explicit GlLayer(const GlTarget& gl);
+    // A batched layer takes the GL's modelview to be the identity from now on.
+    explicit GlLayer(const GlTarget& gl, bool batched = false);
 
-    unsigned genLists(int range);
-    void newList(unsigned list, unsigned mode);
-    void endList();
-    void callList(unsigned list);
-    // type GL_UNSIGNED_BYTE, GL_UNSIGNED_SHORT or GL_UNSIGNED_INT; each list
-    // is offset by the list base.
-    void callLists(int count, unsigned type, const void* names);
-    void listBase(unsigned base);
+    GL_RECORDED_CALLS(ZAVRELLE_LAYER_METHOD)
+    GL_TRACKED_CALLS(ZAVRELLE_LAYER_METHOD)
+    GL_LAYER_CALLS(ZAVRELLE_LAYER_METHOD)
 
-    void bindTexture(unsigned target, unsigned texture);
-    void begin(unsigned mode);
-    void end();
-    void vertex(float x, float y, float z);
-    void texCoord(float s, float t);
-    void color(float r, float g, float b, float a);
-    void pushMatrix();
-    void popMatrix();
-    void translate(float x, float y, float z);
-    void rotate(float angle, float x, float y, float z);
-    void scale(float x, float y, float z);
-
-    void enable(unsigned cap);
-    void disable(unsigned cap);
-    // From the layer's own record; false for a capability it does not keep.
-    bool isEnabled(unsigned cap) const;
-    void matrixMode(unsigned mode);
-    void pixelStore(unsigned name, int value);
-    // GL_CURRENT_BIT, GL_ENABLE_BIT, GL_LIST_BIT and GL_TRANSFORM_BIT are
-    // kept; GL_CLIENT_PIXEL_STORE_BIT for the client stack.
-    void pushAttrib(unsigned mask);
-    void popAttrib();
-    void pushClientAttrib(unsigned mask);
-    void popClientAttrib();
+    // Draws what is batched: before any other call reaches the GL, and
+    // before the frame is shown.
+    void flush();
 
     GlAttributes state;
     DisplayLists lists;
@@ -95,11 +73,21 @@ class GlLayer {
     // Records the call into the list being made, or else runs it.
     void perform(const ListCall& call);
     void run(const ListCall& call);
+    void runBatched(const ListCall& call);
+    void runOnGl(const ListCall& call);
+    void bindTextureOnce(GLenum target, GLuint texture);
     static void runCall(const ListCall& call, void* layer);
     void setEnabled(unsigned cap, bool on);
     void restore(const Saved& saved);
 
     GlTarget gl;
+    bool batched;
+    VertexBatch batch;
+    // The texture last bound, which a batched layer binds only when it changes.
+    bool bound = false;
+    GLenum boundTarget = 0;
+    GLuint boundTexture = 0;
     std::vector<Saved> server;
     std::vector<Saved> client;
 };
+#undef ZAVRELLE_LAYER_METHOD

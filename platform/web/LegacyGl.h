@@ -1,76 +1,55 @@
 #pragma once
 
 // Included first into every game source of the web build (the compiler's
-// -include): the GL calls the browser lacks, or gets wrong, go to the
-// game's own layer (platform/web/GlLayer) instead. Nothing here is used by
-// the other builds.
+// -include): the game's GL calls are the rows of platform/web/GlCalls.h,
+// each going to the game's own layer (platform/web/GlLayer) or, named in
+// its row, to the browser's GL. The browser's own declarations are kept in
+// a namespace of their own, which only LegacyGl.cpp may name, so a call
+// that no row lists does not compile. Nothing here is used by the other
+// builds.
 
+// Headers the browser's GL header includes, so that they are the world's
+// and not in the namespace.
+#include <KHR/khrplatform.h>
+#include <stddef.h>
+#include <stdlib.h>
+
+namespace browserGl {
 #include <GL/gl.h>
-
-extern "C" {
-GLuint zavrelleGenLists(GLsizei range);
-void zavrelleNewList(GLuint list, GLenum mode);
-void zavrelleEndList();
-void zavrelleCallList(GLuint list);
-void zavrelleCallLists(GLsizei n, GLenum type, const GLvoid* lists);
-void zavrelleListBase(GLuint base);
-void zavrelleBindTexture(GLenum target, GLuint texture);
-void zavrelleBegin(GLenum mode);
-void zavrelleEnd();
-void zavrelleVertex2f(GLfloat x, GLfloat y);
-void zavrelleVertex3f(GLfloat x, GLfloat y, GLfloat z);
-void zavrelleTexCoord2f(GLfloat s, GLfloat t);
-void zavrelleNormal3f(GLfloat x, GLfloat y, GLfloat z);
-void zavrelleColor4f(GLfloat r, GLfloat g, GLfloat b, GLfloat a);
-void zavrellePushMatrix();
-void zavrellePopMatrix();
-void zavrelleTranslatef(GLfloat x, GLfloat y, GLfloat z);
-void zavrelleRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z);
-void zavrelleScalef(GLfloat x, GLfloat y, GLfloat z);
-void zavrelleEnable(GLenum cap);
-void zavrelleDisable(GLenum cap);
-GLboolean zavrelleIsEnabled(GLenum cap);
-void zavrelleMatrixMode(GLenum mode);
-void zavrellePixelStorei(GLenum name, GLint value);
-void zavrelleTexParameteri(GLenum target, GLenum name, GLint value);
-void zavrellePushAttrib(GLbitfield mask);
-void zavrellePopAttrib();
-void zavrellePushClientAttrib(GLbitfield mask);
-void zavrellePopClientAttrib();
-void zavrelleShadeModel(GLenum mode);
-void zavrellePolygonMode(GLenum face, GLenum mode);
-void zavrelleHint(GLenum target, GLenum mode);
 }
 
-#define glGenLists zavrelleGenLists
-#define glNewList zavrelleNewList
-#define glEndList zavrelleEndList
-#define glCallList zavrelleCallList
-#define glCallLists zavrelleCallLists
-#define glListBase zavrelleListBase
-#define glBindTexture zavrelleBindTexture
-#define glBegin zavrelleBegin
-#define glEnd zavrelleEnd
-#define glVertex2f zavrelleVertex2f
-#define glVertex3f zavrelleVertex3f
-#define glTexCoord2f zavrelleTexCoord2f
-#define glNormal3f zavrelleNormal3f
-#define glColor4f zavrelleColor4f
-#define glPushMatrix zavrellePushMatrix
-#define glPopMatrix zavrellePopMatrix
-#define glTranslatef zavrelleTranslatef
-#define glRotatef zavrelleRotatef
-#define glScalef zavrelleScalef
-#define glEnable zavrelleEnable
-#define glDisable zavrelleDisable
-#define glIsEnabled zavrelleIsEnabled
-#define glMatrixMode zavrelleMatrixMode
-#define glPixelStorei zavrellePixelStorei
-#define glTexParameteri zavrelleTexParameteri
-#define glPushAttrib zavrellePushAttrib
-#define glPopAttrib zavrellePopAttrib
-#define glPushClientAttrib zavrellePushClientAttrib
-#define glPopClientAttrib zavrellePopClientAttrib
-#define glShadeModel zavrelleShadeModel
-#define glPolygonMode zavrellePolygonMode
-#define glHint zavrelleHint
+using browserGl::GLbitfield;
+using browserGl::GLboolean;
+using browserGl::GLbyte;
+using browserGl::GLclampd;
+using browserGl::GLclampf;
+using browserGl::GLdouble;
+using browserGl::GLenum;
+using browserGl::GLfloat;
+using browserGl::GLint;
+using browserGl::GLshort;
+using browserGl::GLsizei;
+using browserGl::GLubyte;
+using browserGl::GLuint;
+using browserGl::GLushort;
+using browserGl::GLvoid;
+
+#include "platform/web/GlCalls.h"
+
+#define ZAVRELLE_DECLARE_GL(Name, Returns, method, parameters, arguments)                          \
+    Returns gl##Name parameters;
+GL_ALL_CALLS(ZAVRELLE_DECLARE_GL)
+#undef ZAVRELLE_DECLARE_GL
+
+// The frame is shown once the layer has drawn what it batched.
+extern "C" void zavrelleSwapBuffers(void);
+
+#ifndef ZAVRELLE_GL_LAYER_ENTRY_POINTS
+#define glutSwapBuffers zavrelleSwapBuffers
+#define ZAVRELLE_PRAGMA(text) _Pragma(#text)
+#define ZAVRELLE_REFUSE(name) ZAVRELLE_PRAGMA(GCC poison name)
+GL_DESKTOP_ONLY_NAMES(ZAVRELLE_REFUSE)
+ZAVRELLE_REFUSE(browserGl)
+#undef ZAVRELLE_REFUSE
+#undef ZAVRELLE_PRAGMA
+#endif

@@ -1,6 +1,7 @@
 #include "platform/web/GlLayer.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -19,23 +20,22 @@ template <typename... Numbers> void note(const char* name, Numbers... numbers) {
     told.push_back(line.str());
 }
 
-const GlTarget NOTING_GL = {
-    [](unsigned target, unsigned texture) { note("bindTexture", target, texture); },
-    [](unsigned mode) { note("begin", mode); },
-    [] { note("end"); },
-    [](float x, float y, float z) { note("vertex", x, y, z); },
-    [](float s, float t) { note("texCoord", s, t); },
-    [](float r, float g, float b, float a) { note("color", r, g, b, a); },
-    [] { note("pushMatrix"); },
-    [] { note("popMatrix"); },
-    [](float x, float y, float z) { note("translate", x, y, z); },
-    [](float a, float x, float y, float z) { note("rotate", a, x, y, z); },
-    [](float x, float y, float z) { note("scale", x, y, z); },
-    [](unsigned cap) { note("enable", cap); },
-    [](unsigned cap) { note("disable", cap); },
-    [](unsigned mode) { note("matrixMode", mode); },
-    [](unsigned name, int value) { note("pixelStore", name, value); },
+// Notes a call of the GL under the layer, and answers it with zero.
+struct Noter {
+    struct Zero {
+        template <typename T> operator T() const { return T{}; }
+    };
+    template <typename... Numbers> Zero operator()(Numbers... numbers) const {
+        note(name, numbers...);
+        return {};
+    }
+    const char* name;
 };
+
+#define NOTING(Name, Returns, method, parameters, arguments)                                       \
+    [] parameters -> Returns { return static_cast<Returns>(Noter{#method} arguments); },
+const GlTarget NOTING_GL = {GL_TARGET_CALLS(NOTING)};
+#undef NOTING
 
 // A textured quad as the game's pictures and glyphs draw one, with every
 // kind of call a list can hold.
@@ -51,6 +51,7 @@ void drawQuad(GlLayer& gl, unsigned texture) {
     gl.vertex(-0.5f, -0.5f, 0);
     gl.texCoord(1, 0);
     gl.vertex(0.5f, 0.5f, 0);
+    gl.vertex2(-0.5f, 0.5f);
     gl.end();
     gl.popMatrix();
 }
@@ -307,4 +308,61 @@ TEST_F(GlLayerTest, CapabilitiesTheLayerDoesNotKeepStillReachTheGl) {
     EXPECT_EQ(told, std::vector<std::string>{"enable " + std::to_string(GL_DITHER)});
     EXPECT_FALSE(gl.isEnabled(GL_DITHER));
     EXPECT_EQ(GlAttributes::index(GL_DITHER), -1);
+    EXPECT_EQ(told.back(), "isEnabled " + std::to_string(GL_DITHER))
+        << "the layer asks the GL about a capability it does not keep";
+}
+
+TEST_F(GlLayerTest, TextureParametersReachTheGlButTheLastMipmapLevel) {
+    gl.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 3);
+    EXPECT_TRUE(told.empty()) << "WebGL 1 has no last mipmap level";
+    gl.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    EXPECT_EQ(told, std::vector<std::string>{"texParameter " + std::to_string(GL_TEXTURE_2D) + " " +
+                                             std::to_string(GL_TEXTURE_MIN_FILTER) + " " +
+                                             std::to_string(GL_LINEAR)});
+}
+
+TEST_F(GlLayerTest, ABatchedLayerDrawsWhatItGatheredWhenAnythingElseReachesTheGl) {
+    GlLayer batched(NOTING_GL, true);
+    EXPECT_EQ(told, (std::vector<std::string>{"matrixMode " + std::to_string(GL_MODELVIEW),
+                                              "loadIdentity"}))
+        << "the GL's own modelview is the identity from then on";
+    told.clear();
+    drawQuad(batched, 7);
+    drawQuad(batched, 7);
+    EXPECT_EQ(told, std::vector<std::string>{"bindTexture " + std::to_string(GL_TEXTURE_2D) + " 7"})
+        << "the modelview is the layer's, the vertices wait, the texture is bound once";
+
+    // The layer's modelview is the one the game reads back.
+    GLfloat m[16];
+    batched.translate(3, 4, 0);
+    batched.getFloats(GL_MODELVIEW_MATRIX, m);
+    EXPECT_EQ(m[12], 3);
+    EXPECT_EQ(m[13], 4);
+
+    told.clear();
+    batched.enable(GL_BLEND);
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "enable " + std::to_string(GL_BLEND));
+    EXPECT_EQ(told[told.size() - 2], "drawArrays " + std::to_string(GL_QUADS) + " 0 6")
+        << "both quads' vertices in one draw, before the capability changes";
+
+    // A projection is the GL's own: the batch is drawn before it changes.
+    batched.begin(GL_QUADS);
+    batched.vertex(0, 0, 0);
+    batched.end();
+    told.clear();
+    batched.matrixMode(GL_PROJECTION);
+    batched.translate(1, 2, 3);
+    // (Less where the arrays are, which changes from run to run.)
+    told.erase(std::remove_if(told.begin(), told.end(),
+                              [](const std::string& line) {
+                                  return line.find("Pointer ") != std::string::npos;
+                              }),
+               told.end());
+    EXPECT_EQ(told, (std::vector<std::string>{"matrixMode " + std::to_string(GL_PROJECTION),
+                                              "drawArrays " + std::to_string(GL_QUADS) + " 0 1",
+                                              "translate 1 2 3"}));
+    told.clear();
+    batched.flush();
+    EXPECT_TRUE(told.empty()) << "nothing is left to draw";
 }
