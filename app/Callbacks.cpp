@@ -1,6 +1,7 @@
 #include "app/Callbacks.h"
 
 #include "app/FrameClock.h"
+#include "app/GameState.h"
 #include "app/InputState.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
@@ -42,10 +43,16 @@ void registerCallbacks() {
 
 void onReshape(int width, int height) {
     Camera::instance()->reshape(width, height);
+    // A still picture is drawn again at the new size; not every GLUT asks
+    // for that frame itself after a reshape (the browser's does not).
+    glutPostRedisplay();
 }
 
 void onDisplay() {
     FrameClock::instance()->display();
+    // The frame may have ended play (won, lost) or followed an expose of a
+    // still picture: the idle loop goes on only while something moves.
+    askForFrames();
 }
 
 void onIdle() {
@@ -72,7 +79,15 @@ void onMouse(int button, int state, int x, int y) {
 #ifdef __EMSCRIPTEN__
     gamePointer(x, y);
 #endif
+    int shown = GameState;
     InputState::instance()->onButton(button, state, x, y);
+    if (GameState != shown) {
+        // A click has turned the page: its first frame is drawn, and frames
+        // go on from there if it moves.
+        FrameClock::instance()->pictureChanged();
+        askForFrames();
+        glutPostRedisplay();
+    }
 }
 
 void onKeyboard(unsigned char key, int, int) {
@@ -127,3 +142,9 @@ void onWindowStatus(int state) {
 void askForFrames() {
     glutIdleFunc(FrameClock::instance()->wantsFrames() ? onIdle : nullptr);
 }
+
+#ifdef __EMSCRIPTEN__
+void onMusicArrived() {
+    FrameClock::instance()->startMusic();
+}
+#endif

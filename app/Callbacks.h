@@ -19,3 +19,9 @@ void onOtherKeyUp(unsigned char key, int x, int y);
 void onWindowStatus(int state);
 // Asks for frames from the idle loop while the clock wants them, and stops.
 void askForFrames();
+
+#ifdef __EMSCRIPTEN__
+// The page's call once the music it fetches after the title is in the
+// game's folder.
+extern "C" void onMusicArrived();
+#endif

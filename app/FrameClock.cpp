@@ -67,12 +67,19 @@ void FrameClock::init() {
     ScreenSet::instance()->load();
     ScreenSet::instance()->setRect(FIELD_TOP, FIELD_RIGHT, FIELD_BOTTOM, FIELD_LEFT);
     SoundBank::instance()->init();
-    SoundBank::instance()->playMusic(MUSIC_FILE);
+    startMusic();
     GameState = STATE_TITLE;
     spriteSet = new (std::nothrow) SpriteSet(spriteReads);
     blower.moveTo(0, 0);
     TextFont::instance()->init(FONT_FILE, FONT_SIZE);
     initialised = true;
+}
+
+void FrameClock::startMusic() {
+    SoundBank::instance()->playMusic(MUSIC_FILE);
+    if (GamePaused) {
+        SoundBank::instance()->setPaused(true);
+    }
 }
 
 void FrameClock::tick() {
@@ -144,5 +151,10 @@ void FrameClock::togglePause() {
 }
 
 bool FrameClock::wantsFrames() const {
-    return shown && !GamePaused;
+    bool still = GameState == STATE_TITLE || GameState == STATE_INSTRUCTIONS || GamePaused;
+    return shown && !still;
+}
+
+void FrameClock::pictureChanged() {
+    previousMs = readMilliseconds();
 }

@@ -14,6 +14,10 @@ class FrameClock {
     static void shutdown();
 
     void init();
+    // Starts the music from its beginning, held if the game is paused. The
+    // page calls it again once the music file, fetched after the title, has
+    // landed in the game's folder.
+    void startMusic();
     void tick();
     void update();
     void display();
@@ -23,8 +27,13 @@ class FrameClock {
     // the instructions ignore it.
     void togglePause();
     // Whether the idle loop should ask for frames: while the window can be
-    // seen and the game is not paused. A still picture needs none.
+    // seen and something on it moves. A still picture (the title, the
+    // instructions, a paused field) needs none: it is drawn again only when
+    // it changes or the window needs it (an expose, a resize).
     bool wantsFrames() const;
+    // An input has changed what shows: one frame draws it, and frames go on
+    // if it moves. The time spent on a still picture is no frame time.
+    void pictureChanged();
 
     // Where the clock reads milliseconds from; GLUT's elapsed time unless a
     // test puts its own source here.

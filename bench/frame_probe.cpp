@@ -1,11 +1,15 @@
 // Measures a GLUT program from the inside without changing it: loaded with
 // LD_PRELOAD, it stands in front of glutSwapBuffers and glutMouseFunc.
 //
+// The title's time is kept by GLUT timers, which run whether or not the
+// program asks for frames.
 // It writes to the file named by FRAME_PROBE_OUT, one "name value" a line:
 //   first_swap_ns    CLOCK_MONOTONIC when the first frame has been shown
 //   title_frames, title_ns, title_cpu_ns
-//                    FRAME_PROBE_FRAMES frames after a short warm-up (none,
-//                    and the process ends at the first frame, when it is 0)
+//                    FRAME_PROBE_TITLE_SECONDS seconds of the first screen
+//                    after a short warm-up, however few frames it draws (a
+//                    still title draws none; none at all, and the process
+//                    ends at the first frame, when it is 0)
 //   play_frames, play_ns, play_cpu_ns
 //                    every frame of FRAME_PROBE_PLAY_SECONDS seconds, or of
 //                    FRAME_PROBE_PLAY_FRAMES frames when that is set
@@ -37,14 +41,17 @@
 
 namespace {
 
-// Frames left alone after start-up and after each change of screen, so that
-// the first uploads and shader builds of the driver are not timed.
+// Frames left alone after the change into play, and time after the first
+// frame, so that the first uploads and shader builds of the driver are not
+// timed.
 constexpr int WARM_UP_FRAMES = 20;
+constexpr unsigned TITLE_WARM_UP_MS = 1000;
 // Two presses in a row: title to instructions, instructions to play.
 constexpr int CLICKS_TO_PLAY = 2;
 
 using SwapFunction = void (*)();
 using MouseFunction = void (*)(void (*)(int, int, int, int));
+using TimerFunction = void (*)(unsigned, void (*)(int), int);
 
 void (*gameMouse)(int, int, int, int) = nullptr;
 
@@ -104,14 +111,37 @@ void click() {
     gameMouse(GLUT_LEFT_BUTTON, GLUT_UP, 512, 384);
 }
 
+int stage = 0;
+Phase phase;
+
+// GLUT's timer, found in the program that loaded the probe.
+void after(unsigned ms, void (*callback)(int)) {
+    static auto timer = reinterpret_cast<TimerFunction>(dlsym(RTLD_DEFAULT, "glutTimerFunc"));
+    timer(ms, callback, 0);
+}
+
+// Past the title and the instructions: the game then draws play frames.
+void endTitle(int) {
+    phase.report("title");
+    if (gameMouse != nullptr) {
+        for (int i = 0; i < CLICKS_TO_PLAY; ++i) {
+            click();
+        }
+    }
+    stage = 2;
+}
+
+void beginTitle(int) {
+    static const long long titleMs = setting("FRAME_PROBE_TITLE_SECONDS", 3) * 1000LL;
+    phase.begin();
+    stage = 1;
+    after(static_cast<unsigned>(titleMs), endTitle);
+}
+
 // Called after every shown frame; returns once the next frame may be drawn.
 void afterSwap() {
     static long swaps = 0;
-    static int stage = 0;
-    static int clicks = 0;
     static long warmUp = WARM_UP_FRAMES;
-    static Phase phase;
-    static const long titleFrames = setting("FRAME_PROBE_FRAMES", 200);
     static const long long playNs = setting("FRAME_PROBE_PLAY_SECONDS", 10) * 1000000000LL;
     static const long playFrames = setting("FRAME_PROBE_PLAY_FRAMES", 0);
 
@@ -119,38 +149,31 @@ void afterSwap() {
     if (swaps == 1) {
         std::fprintf(output(), "first_swap_ns %lld\n", nowNs());
         std::fflush(output());
-        if (titleFrames == 0) {
+        if (setting("FRAME_PROBE_TITLE_SECONDS", 3) == 0) {
             finish();
         }
+        after(TITLE_WARM_UP_MS, beginTitle);
+        return;
+    }
+    if (stage < 2) {
+        // Counted only once the title's warm-up is over.
+        if (stage == 1) {
+            ++phase.frames;
+        }
+        return;
     }
     if (warmUp > 0) {
         --warmUp;
         if (warmUp == 0) {
-            if (stage == 2) {
-                CALLGRIND_START_INSTRUMENTATION;
-                CALLGRIND_ZERO_STATS;
-            }
+            CALLGRIND_START_INSTRUMENTATION;
+            CALLGRIND_ZERO_STATS;
             phase.begin();
         }
         return;
     }
     ++phase.frames;
-    if (stage == 0 && phase.frames == titleFrames) {
-        phase.report("title");
-        stage = 1;
-    }
-    if (stage == 1) {
-        if (gameMouse != nullptr && clicks < CLICKS_TO_PLAY) {
-            click();
-            ++clicks;
-            return;
-        }
-        stage = 2;
-        warmUp = WARM_UP_FRAMES;
-        return;
-    }
     bool done = playFrames > 0 ? phase.frames == playFrames : nowNs() - phase.startNs >= playNs;
-    if (stage == 2 && done) {
+    if (done) {
         CALLGRIND_DUMP_STATS_AT("play");
         phase.report("play");
         finish();

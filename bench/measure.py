@@ -23,7 +23,8 @@ import sys
 import tempfile
 import time
 
-TITLE_FRAMES = 200
+# How long the title is watched: a still title draws nothing in it.
+TITLE_SECONDS = 3
 # Every run of the game plays the same game, so that the counts compare.
 GAME_ARGUMENTS = ["--seed", "1"]
 # Play frames counted under callgrind.
@@ -37,14 +38,14 @@ def command(binary):
     return [binary] + (GAME_ARGUMENTS if os.path.basename(binary) == "zavrelle" else [])
 
 
-def run(binary, data_dir, probe, frames, play_seconds):
+def run(binary, data_dir, probe, title_seconds, play_seconds):
     """Runs one program under the probe; returns its figures as a dict."""
     with tempfile.NamedTemporaryFile("r", suffix=".probe") as out:
         env = dict(os.environ)
         env.update(
             LD_PRELOAD=probe,
             FRAME_PROBE_OUT=out.name,
-            FRAME_PROBE_FRAMES=str(frames),
+            FRAME_PROBE_TITLE_SECONDS=str(title_seconds),
             FRAME_PROBE_PLAY_SECONDS=str(play_seconds),
             SDL_AUDIODRIVER=env.get("SDL_AUDIODRIVER", "dummy"),
         )
@@ -65,7 +66,8 @@ def run(binary, data_dir, probe, frames, play_seconds):
         if phase + "_frames" in values:
             frames_drawn = values[phase + "_frames"]
             values[phase + "_fps"] = frames_drawn / (values[phase + "_ns"] / 1e9)
-            values[phase + "_cpu_ms"] = values[phase + "_cpu_ns"] / 1e6 / frames_drawn
+            values[phase + "_cpu_ms"] = values[phase + "_cpu_ns"] / 1e6 / max(frames_drawn, 1)
+            values[phase + "_cpu_share"] = values[phase + "_cpu_ns"] / values[phase + "_ns"]
     if "peak_rss_kb" in values:
         values["peak_mb"] = values["peak_rss_kb"] / 1024
     return values
@@ -84,7 +86,7 @@ def instructions_per_frame(binary, data_dir, probe, frames):
         LD_PRELOAD=probe,
         LP_NUM_THREADS="0",
         FRAME_PROBE_OUT=os.path.join(out, "probe"),
-        FRAME_PROBE_FRAMES="5",
+        FRAME_PROBE_TITLE_SECONDS="1",
         FRAME_PROBE_PLAY_FRAMES=str(frames),
         SDL_AUDIODRIVER=env.get("SDL_AUDIODRIVER", "dummy"),
     )
@@ -130,7 +132,7 @@ def world_per_buggy(bench_binary, data_dir, rounds):
 
 
 def figure(name, value, unit, floor):
-    print(f"figure: {name} value {value:.2f} {unit} floor {floor:.2f} ratio {value / floor:.2f}")
+    print(f"figure: {name} value {value:.3f} {unit} floor {floor:.3f} ratio {value / floor:.3f}")
 
 
 def main():
@@ -140,10 +142,12 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--play-seconds", type=int, default=10)
     parser.add_argument("--no-callgrind", action="store_true")
+    # Another build of the game, measured against this build's floors.
+    parser.add_argument("--game")
     args = parser.parse_args()
 
     build = os.path.abspath(args.build_dir)
-    game = os.path.join(build, "zavrelle")
+    game = os.path.abspath(args.game) if args.game else os.path.join(build, "zavrelle")
     floor_window = os.path.join(build, "bench", "floor_window")
     floor_background = os.path.join(build, "bench", "floor_background")
     probe = os.path.join(build, "bench", "libframe_probe.so")
@@ -157,9 +161,9 @@ def main():
             startups["floor"].append(
                 run(floor_window, args.data_dir, probe, 0, 0)["startup_ms"])
         long_runs["game"].append(
-            run(game, args.data_dir, probe, TITLE_FRAMES, args.play_seconds))
+            run(game, args.data_dir, probe, TITLE_SECONDS, args.play_seconds))
         long_runs["floor"].append(
-            run(floor_background, args.data_dir, probe, TITLE_FRAMES, args.play_seconds))
+            run(floor_background, args.data_dir, probe, TITLE_SECONDS, args.play_seconds))
         print(f"round {round_number + 1}: start-up {startups['game'][-1]:.0f} ms against "
               f"{startups['floor'][-1]:.0f} ms; play {long_runs['game'][-1]['play_fps']:.0f} "
               f"fps against {long_runs['floor'][-1]['play_fps']:.0f}", file=sys.stderr)
@@ -190,6 +194,10 @@ def main():
            median(floor_runs, "play_fps"))
     figure("title_frames_per_second", median(game_runs, "title_fps"), "fps",
            median(floor_runs, "title_fps"))
+    # The floor draws the same picture all the while, as a title that is not
+    # still would; the goal is under 0.05 of a core.
+    figure("title_cpu_share", median(game_runs, "title_cpu_share"), "cores",
+           median(floor_runs, "title_cpu_share"))
     # The world's floor is its own cost per buggy at the game's size: the
     # ratio says how far from linear a larger swarm is.
     for size in WORLD_SIZES:

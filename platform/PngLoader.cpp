@@ -164,6 +164,15 @@ void applyViewingGamma(Picture& picture) {
     }
 }
 
+// glpng's mode builds the whole mipmap chain, and the desktop keeps it. The
+// game minifies every texture with GL_LINEAR, which samples level 0 alone:
+// the browser, where the start-up is the player's wait, goes without it.
+#ifdef __EMSCRIPTEN__
+constexpr bool BUILD_MIPMAP_CHAIN = false;
+#else
+constexpr bool BUILD_MIPMAP_CHAIN = true;
+#endif
+
 GLint nextPowerOfTwo(GLint side, GLint largest) {
     GLint power = 1;
     while (power < side && power < largest) {
@@ -188,7 +197,7 @@ void fitToTexture(Picture& picture, GLint largest) {
     }
     picture.smaller.clear();
     const std::vector<unsigned char>* level = &picture.pixels;
-    while (width > 1 || height > 1) {
+    while (BUILD_MIPMAP_CHAIN && (width > 1 || height > 1)) {
         picture.smaller.push_back(halvePicture(*level, width, height, picture.channels));
         level = &picture.smaller.back();
         width = std::max(1, width / 2);

@@ -36,7 +36,8 @@ struct Picture {
 // sides exceed largest (GL_MAX_TEXTURE_SIZE, asked on the GL thread).
 bool decodePng(const char* fileName, GLint largest, Picture& picture);
 // Applies VIEWING_GAMMA, scales to powers of two no larger than largest and
-// builds the mipmap chain down to one pixel.
+// builds the mipmap chain down to one pixel (not in the browser, where no
+// texture samples it).
 void fitToTexture(Picture& picture, GLint largest);
 GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint magFilter);
 // GL_MAX_TEXTURE_SIZE of the current context.

@@ -155,9 +155,10 @@ TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
 
     for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
         GameState = state;
+        bool wanted = clock->wantsFrames();
         clock->togglePause();
         EXPECT_FALSE(GamePaused) << "state " << state;
-        EXPECT_TRUE(clock->wantsFrames()) << "state " << state;
+        EXPECT_EQ(clock->wantsFrames(), wanted) << "state " << state;
     }
     for (int state : {STATE_PLAYING, STATE_WON, STATE_LOST}) {
         GameState = state;
@@ -193,6 +194,7 @@ TEST(FrameClock, AWindowOutOfSightWantsNoFrames) {
     openTestWindow();
     FrameClock::shutdown();
     FrameClock* clock = FrameClock::instance();
+    GameState = STATE_PLAYING;
     EXPECT_TRUE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     clock->shown = false;
     EXPECT_FALSE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
@@ -201,4 +203,34 @@ TEST(FrameClock, AWindowOutOfSightWantsNoFrames) {
     EXPECT_FALSE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
     GamePaused = false;
     EXPECT_TRUE(clock->wantsFrames()) << "shown " << clock->shown << ", paused " << GamePaused;
+}
+
+// The title and the instructions stand still: they want no frames, however
+// long they show, and the time they show is no frame time for play. Play
+// and the end screens, where the world goes on, want frames.
+TEST(FrameClock, StillScreensWantNoFramesAndTheirTimeDoesNotCount) {
+    FrameClock* clock = startedClock();
+    const struct {
+        int state;
+        bool moves;
+    } cases[] = {{STATE_TITLE, false},
+                 {STATE_INSTRUCTIONS, false},
+                 {STATE_PLAYING, true},
+                 {STATE_WON, true},
+                 {STATE_LOST, true}};
+    for (const auto& c : cases) {
+        GameState = c.state;
+        EXPECT_EQ(clock->wantsFrames(), c.moves) << "state " << c.state;
+    }
+
+    GameState = STATE_INSTRUCTIONS;
+    fakeNow += 16;
+    clock->display();
+    // A minute on the instructions, then the click into play.
+    fakeNow += 60000;
+    GameState = STATE_PLAYING;
+    clock->pictureChanged();
+    fakeNow += 16;
+    clock->display();
+    EXPECT_DOUBLE_EQ(clock->frameStep, 0.016);
 }

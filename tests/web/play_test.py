@@ -86,6 +86,9 @@ def test_play(driver, server):
     game = open_game(driver, server)
     game.wait_picture(TITLE)
     game.check_clean("while the title shows")
+    # The title stands still: drawn once, it asks for no frames while it
+    # waits for the click, as the frames of play below show it would.
+    still = drawn_during(game)
     silent = game.js("return window.__probe.level()")
     if silent > AUDIBLE:
         raise Failure("sound before the first click: the browser should hold it back")
@@ -107,6 +110,10 @@ def test_play(driver, server):
         poll(10, "key %s to leave the canvas's cursor '%s'" % (key, cursor),
              lambda: (game.js("return arguments[0].style.cursor", game.canvas) == cursor,
                       game.js("return arguments[0].style.cursor", game.canvas)))
+
+    moving = drawn_during(game)
+    if still or not moving:
+        raise Failure("the title drew %d frames in %d of the browser's, play %d" % (still, STOPPED_AFTER, moving))
 
     # The figures move: the buggies are not where they were.
     first = game.shot("play-first")
@@ -143,7 +150,8 @@ def test_play(driver, server):
     game.key("\ue00c")  # Escape
     loop_stopped(game)
     game.check_clean("after Escape")
-    return "sound after the first click: %s; %s" % (level, dropped)
+    return "sound after the first click: %s; %s; %d frames on the title, %d in play, in %d of the browser's" % (
+        level, dropped, still, moving, STOPPED_AFTER)
 
 
 def moved(first, now):
