@@ -12,7 +12,7 @@ import statistics
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "harness"))
 import page  # noqa: E402
 
 
@@ -23,12 +23,13 @@ def first_frame(driver, server, name):
         ms = game.js("return window.__probe.firstFrame")
         return ms is not None, ms
 
-    return game, page.poll(60, "the first frame of " + name, drawn)
+    return game, page.poll(page.LIMITS["SCREEN_WAIT"], "the first frame of " + name, drawn)
 
 
 def frame_rate(game, seconds):
     start, began = game.frames(), time.monotonic()
-    page.poll(seconds + 30, "time to pass", lambda: (time.monotonic() - began >= seconds, ""))
+    # A span measured, not a wait for something to happen.
+    time.sleep(seconds)
     return (game.frames() - start) / (time.monotonic() - began)
 
 

@@ -1,13 +1,14 @@
-"""What the web tests and the web benchmark share: the built page served on
-127.0.0.1, Debian's chromium driven headless through chromium-driver, a
-probe in the page that counts frames, hears the sound and notes every error,
-and looks at the canvas with the desktop tests' own colour rules."""
+"""The player harness in the browser, for the web tests and the web
+benchmark: the built page served on 127.0.0.1, Debian's chromium driven
+headless through chromium-driver, a probe in the page that counts frames,
+hears the sound and notes every error, and looks at the canvas with the
+desktop tests' own colour rules and limits."""
 import functools
 import http.server
 import io
 import math
 import os
-import sys
+import re
 import threading
 import time
 
@@ -19,13 +20,17 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.by import By
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import colours  # noqa: E402
+import colours
 
-WIDTH, HEIGHT = 1024, 768
-# Mean difference per channel, out of 255, that the desktop tests allow a
-# screen against its picture.
-SCREEN_LIMIT = 4
+
+def read_limits():
+    """The harness's waits and limits, as limits.sh names them for the shell."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "limits.sh")) as f:
+        return {name: int(value) for name, value in re.findall(r"^([A-Z_]+)=(\d+)$", f.read(), re.M)}
+
+
+LIMITS = read_limits()
+WIDTH, HEIGHT = colours.WINDOW
 
 # Runs before the page's own scripts: counts the animation frames that run
 # once the game has started, keeps every error and console warning, and
@@ -205,7 +210,8 @@ class Page:
         try:
             before = self.frames()
             self.js("window.__looked = 0; (function t() { if (++window.__looked < 30) __probe.raf(t); })();")
-            poll(10, "the browser to draw on", lambda: (self.js("return window.__looked") >= 30, ""))
+            poll(LIMITS["SCREEN_WAIT"], "the browser to draw on",
+                 lambda: (self.js("return window.__looked") >= 30, ""))
             drawn = self.frames() - before
             said = self.errors()[-3:]
             return "the game %s, %s; console: %s" % (
@@ -233,10 +239,11 @@ class Page:
             return False, "a canvas of %dx%d" % (shot.width, shot.height)
         a, b = shot.pixels, reference.tobytes()
         mean = sum(abs(x - y) for x, y in zip(a, b)) / len(a)
-        return mean <= SCREEN_LIMIT, "mean difference %.2f" % mean
+        return mean <= LIMITS["SCREEN_LIMIT"], "mean difference %.2f" % mean
 
-    def wait_picture(self, picture, limit=60):
-        return poll(limit, "the canvas to show %s" % os.path.basename(picture), lambda: self.shows(picture))
+    def wait_picture(self, picture):
+        return poll(LIMITS["SCREEN_WAIT"], "the canvas to show %s" % os.path.basename(picture),
+                    lambda: self.shows(picture))
 
     # The pointer, in canvas pixels; selenium counts from the element's centre.
     def move(self, x, y):
@@ -269,8 +276,7 @@ class Page:
         self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
 
     def in_play(self):
-        count = colours.lit(self.shot(), 440, 640, 1024, 768)[0]
-        return count > 1000, "%d lit pixels where the status text goes" % count
+        return colours.in_play(self.shot())
 
     def start_play(self, data):
         self.wait_picture(os.path.join(data, "images", "titlescreen.png"))
@@ -278,26 +284,21 @@ class Page:
         self.wait_picture(os.path.join(data, "images", "instructions.png"))
         self.click(512, 384)
         began = time.monotonic()
-        poll(60, "the status text of play", self.in_play)
+        poll(LIMITS["SCREEN_WAIT"], "the status text of play", self.in_play)
         return began
 
-    def blower(self, x, y, reach=150):
-        found = colours.blower(self.shot(), x - reach, y - reach, x + reach, y + reach)
-        return found
+    def blower_near(self, x, y):
+        """(whether the blower stands at (x, y), its (X, Y, FACING) or None)."""
+        return colours.blower_near(self.shot(), x, y)
 
     def ending(self):
-        seen = colours.ending(self.shot())
-        return seen
+        return colours.ending(self.shot())
 
     def panel_shown(self):
         return self.js("return !document.getElementById('panel').hidden")
 
 
 SHOT_DIR = os.environ.get("SHOT_DIR", ".")
-
-
-def facing_near(a, b, degrees):
-    return abs((a - b + 180) % 360 - 180) <= degrees
 
 
 def turn_target(x, y, degrees, lift=50, radius=80, per_unit=10.24):
