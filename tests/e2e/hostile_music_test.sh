@@ -4,7 +4,6 @@
 # hanging, and costs no more memory than with the good file.
 source "$(dirname "$0")/../harness/hostile.sh"
 harness_start
-export SDL_AUDIODRIVER=disk
 
 # music CLASS EXPECTED: the music replaced; EXPECTED is loud or silent. The
 # intact one comes first and sets the memory bound.

@@ -4,7 +4,6 @@
 # with the good file.
 source "$(dirname "$0")/../harness/hostile.sh"
 harness_start
-export SDL_AUDIODRIVER=disk
 
 # voice CLASS: a voice replaced; the music is heard, and the game goes into
 # play.

@@ -81,7 +81,7 @@ readonly SECONDS_HEARD=1
 # through SDL's disk driver; sets window and LEVEL, the music's first second.
 start_heard() {
   data_with "$2" "$3"
-  export SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
   start_watched
   game_window "$1"
   LEVEL=$(sound_level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD" 0 "$1")

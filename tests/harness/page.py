@@ -9,6 +9,7 @@ import io
 import math
 import os
 import re
+import subprocess
 import threading
 import time
 
@@ -301,13 +302,23 @@ class Page:
 SHOT_DIR = os.environ.get("SHOT_DIR", ".")
 
 
-def turn_target(x, y, degrees, lift=50, radius=80, per_unit=10.24):
+def field_pixels(*arguments):
+    """What field_pixels, built natively from the game's own code, prints:
+    the canvas maps the field as the desktop's window does."""
+    command = [os.environ["FIELD_PIXELS"]] + [str(a) for a in arguments]
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout.split()
+
+
+def field_limits():
+    """Where the blower stands at each of its limits, and how far the game
+    lifts the pointer when a turn begins, in canvas pixels: BLOWER_LEFT_X,
+    BLOWER_RIGHT_X, BLOWER_TOP_Y, BLOWER_BOTTOM_Y and GRAB_LIFT."""
+    return {name: int(value) for name, value in (word.split("=") for word in field_pixels("limits"))}
+
+
+def turn_target(x, y, degrees, radius):
     """Where the pointer goes to turn the blower, resting at pointer (x, y),
     counter-clockwise by degrees: round it, from the lifted pointer's
     direction, as the desktop's scripted player does."""
-    bx = min(max((x - 512) / per_unit, -40), 40)
-    by = min(max((768 - y) / per_unit, 10), 65)
-    grab = math.atan2((768 - y + lift) / per_unit - by, (x - 512) / per_unit - bx)
-    to = grab + math.radians(degrees)
-    return (round(512 + bx * per_unit + radius * math.cos(to)),
-            round(768 - by * per_unit - radius * math.sin(to)))
+    to_x, to_y = field_pixels("turn", x, y, degrees, radius)
+    return int(to_x), int(to_y)

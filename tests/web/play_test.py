@@ -24,8 +24,11 @@ SITE, DATA = sys.argv[1], sys.argv[2]
 TITLE = os.path.join(DATA, "images", "titlescreen.png")
 # A page that plays sound sends out samples well above this; silence is 0.
 AUDIBLE = 0.01
-# The blower's top-right limit, world (40, 65), in canvas pixels.
-TOP_RIGHT = (922, 102)
+FIELD = page.field_limits()
+# The blower's top-right limit, in canvas pixels.
+TOP_RIGHT = (FIELD["BLOWER_RIGHT_X"], FIELD["BLOWER_TOP_Y"])
+# How far from the blower the pointer goes round it while turning.
+TURN_RADIUS = 80
 # Browser frames that must pass, with no frame of the game's, before its loop
 # counts as stopped: half a second at the display's rate.
 STOPPED_AFTER = 30
@@ -73,15 +76,15 @@ def blower_at(game, x, y):
     return near, "blower at %.0f %.0f facing %.1f" % found
 
 
-def turn(game, at, x, y, degrees, radius=80):
+def turn(game, at, x, y, degrees, radius=TURN_RADIUS):
     """With the page's pointer at `at` and the game's at (x, y), on the
     blower, a left drag round the blower turns it counter-clockwise by
-    degrees. The press lifts the game's pointer 50 pixels, the drag goes on
-    from there by as much as the page's pointer moves, and the release puts
-    the game's pointer back at (x, y); returns where the page's pointer is
-    then."""
-    to = page.turn_target(x, y, degrees, radius=radius)
-    end = (at[0] + to[0] - x, at[1] + to[1] - (y - 50))
+    degrees. The press lifts the game's pointer GRAB_LIFT pixels, the drag
+    goes on from there by as much as the page's pointer moves, and the
+    release puts the game's pointer back at (x, y); returns where the page's
+    pointer is then."""
+    to = page.turn_target(x, y, degrees, radius)
+    end = (at[0] + to[0] - x, at[1] + to[1] - (y - FIELD["GRAB_LIFT"]))
     game.move(*at)
     game.button(MouseButton.LEFT, True)
     game.move(*end)
