@@ -3,6 +3,8 @@ python3-pil). Coordinates are window pixels, x to the right and y down; a box is
 X0 Y0 X1 Y1, the far edges excluded.
 
     colours.py newly-red BEFORE.png AFTER.png   pixels red in AFTER but not in BEFORE
+    colours.py changed BEFORE.png AFTER.png     how many channel values of the two differ
+                                                (all of AFTER's when their sizes differ)
     colours.py distinct SHOT.png                the number of distinct colours
     colours.py black SHOT.png                   the number of pure black pixels
     colours.py count SHOT.png KIND X0 Y0 X1 Y1  pixels of KIND (black, red or buggy)
@@ -289,6 +291,12 @@ def main():
                 if is_red(r, g, b) and not is_red(*before.at(x, y))
             )
         )
+    elif command == "changed":
+        before, after = Shot(args[0]), Shot(args[1])
+        if (before.width, before.height) != (after.width, after.height):
+            print(len(after.pixels))
+        else:
+            print(sum(1 for a, b in zip(before.pixels, after.pixels) if a != b))
     elif command == "black":
         shot = Shot(args[0])
         print(sum(1 for p in shot.box(0, 0, shot.width, shot.height) if is_black(*p[2:])))

@@ -225,10 +225,15 @@ shot() {
   "$WINDOW_SHOT" "$window" "$SHOT_DIR/$name.png" "$@"
 }
 
-# differs WINDOW NAME REFERENCE: takes a shot and succeeds when the window no
-# longer shows the picture REFERENCE.
+# differs WINDOW NAME REFERENCE [COUNT]: takes a shot and succeeds when more
+# than COUNT (none by default) of its channel values differ from those of
+# the picture REFERENCE; prints how many do.
 differs() {
-  ! shot "$1" "$2" "$3" 0 >/dev/null 2>&1
+  shot "$1" "$2"
+  local changed
+  changed=$(colours changed "$3" "$SHOT_DIR/$2.png")
+  echo "$changed channel values changed"
+  [ "$changed" -gt "${4:-0}" ]
 }
 
 # wait_picture WINDOW NAME FILE [WHAT]: waits until the window shows the

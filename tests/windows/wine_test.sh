@@ -10,10 +10,10 @@
 source "$(dirname "$0")/../harness/game.sh"
 harness_start
 
-# Bytes that differ between two raw frames of the window: a still picture
-# differs in none, and the swarm walking in from the edges changes far more
-# than this within a second or two.
-moved=3000
+# Channel values that differ between two frames of the window: a still
+# picture differs in none, and the swarm walking in from the edges changes
+# far more than this within a second or two.
+readonly MOVED=3000
 readonly SECONDS_HEARD=3
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -73,32 +73,11 @@ wait_picture "$window" wine-title "$DATA_DIR/images/titlescreen.png"
 xdotool mousemove --window "$window" 512 384 click 1
 wait_picture "$window" wine-instructions "$DATA_DIR/images/instructions.png"
 
-# dump NAME: the window's pixels as the X server holds them.
-dump() {
-  xwd -silent -id "$window" -out "$work/$1.xwd"
-}
-# changed A B: how many bytes of two dumps differ.
-changed() {
-  { cmp -l "$work/$1.xwd" "$work/$2.xwd" || true; } | wc -l
-}
-# wait_change FROM: waits until the window no longer shows the dump FROM,
-# and leaves the frame that differs in now.xwd.
-wait_change() {
-  poll "$SCREEN_WAIT" changed_from "$1"
-}
-changed_from() {
-  dump now
-  difference=$(changed "$1" now)
-  [ "$difference" -gt "$moved" ]
-}
-
-dump instructions
 xdotool click 1
-wait_change instructions || fail "the second click did not start play"
-mv "$work/now.xwd" "$work/play.xwd"
-shot "$window" wine-play
-wait_change play || fail "the figures stand still in play ($difference bytes changed)"
-shot "$window" wine-moved
+wait_for "$SCREEN_WAIT" "the second click to start play" \
+  differs "$window" wine-play "$SHOT_DIR/wine-instructions.png" "$MOVED" >/dev/null
+moved=$(wait_for "$SCREEN_WAIT" "the figures to move in play" \
+  differs "$window" wine-moved "$SHOT_DIR/wine-play.png" "$MOVED")
 
 # cursor_is WANTED: moves the pointer over the window, by which the cursor
 # image changes, and succeeds when the cursor X shows is WANTED ("visible"
@@ -145,4 +124,4 @@ named=$("$wine" winepath -w "$other_script/Zavrelle" 2>/dev/null | tr -d '\r')
 shows_title "with the data named in ZAVRELLE_DATA" named "$work/exe-only/zavrelle.exe" \
   "ZAVRELLE_DATA=$named"
 
-echo "wine_test passed: $difference bytes of the window changed in play, sound at RMS $heard"
+echo "wine_test passed: $moved in play, sound at RMS $heard"
