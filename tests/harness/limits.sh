@@ -27,10 +27,6 @@ LOSE_WAIT=600
 WIN_WAIT=400
 GATHER_WAIT=60
 CARRY_WAIT=60
-# When, in seconds of play, the trick drops its desire: late enough that the
-# blower has turned, early enough that the swarm is still spread.
-DROP_FROM=10
-DROP_UNTIL=14
 
 # Mean difference per channel, out of 255, that the round trip of a 1024 by
 # 768 picture through a 1024 by 1024 texture may leave: a screen within it

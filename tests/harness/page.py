@@ -24,13 +24,15 @@ from selenium.webdriver.common.by import By
 import colours
 
 
-def read_limits():
-    """The harness's waits and limits, as limits.sh names them for the shell."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "limits.sh")) as f:
-        return {name: int(value) for name, value in re.findall(r"^([A-Z_]+)=(\d+)$", f.read(), re.M)}
+def read_numbers(name):
+    """The NAME=NUMBER lines of one of the harness's shell files."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name)) as f:
+        return {key: int(value) for key, value in re.findall(r"^([A-Z_]+)=(\d+)$", f.read(), re.M)}
 
 
-LIMITS = read_limits()
+# The waits and their limits, and the games the scripted players play.
+LIMITS = read_numbers("limits.sh")
+GAMES = read_numbers("games.sh")
 WIDTH, HEIGHT = colours.WINDOW
 
 # Runs before the page's own scripts: counts the animation frames that run

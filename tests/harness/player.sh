@@ -4,6 +4,7 @@
 # like it, only defines things; FIELD_PIXELS and START_FACING come from the
 # environment.
 source "$(dirname "${BASH_SOURCE[0]}")/game.sh"
+source "$harness/games.sh"
 
 # player_start: harness_start, and where the blower stands at each of its
 # limits, in window pixels, and how far the game lifts the pointer when a
@@ -98,13 +99,8 @@ frame_rate() {
   sort -n "$file" | awk '{ v[NR] = $1 } END { printf "%.0f frames per second (median of %d)\n", v[int((NR + 1) / 2)], NR }'
 }
 
-# A game left alone is mostly lost, now and then won, and may even never end,
-# with buggies resting at the corners of the cone, where its push is nothing.
-# With this seed the blower starts at the bottom of the field facing down,
-# its cone off the field, and the buggies always win.
-readonly UNTOUCHED_SEED=6
-
-# play_untouched WINDOW: from the title into play, then leaves the game alone
+# play_untouched WINDOW: in a game started with UNTOUCHED_SEED, from the title
+# into play, then leaves the game alone
 # until the buggies have carried off every desire and it shows "Game Over!";
 # prints how many seconds of play that took.
 play_untouched() {
@@ -114,15 +110,13 @@ play_untouched() {
   echo $((SECONDS - began))
 }
 
-# The trick that wins: the blower parked at its top-right limit and turned to
-# face the top-right corner, within TRICK_SLACK degrees, then, some seconds
-# into play, a desire dropped in that corner. Any seed will do; a known one
-# tells which way the blower starts.
-readonly TRICK_SEED=20261218 TRICK_FACING=315 TRICK_SLACK=2
+# How near the trick's facing the blower must be, in degrees.
+readonly TRICK_SLACK=2
 
-# win_with_trick WINDOW: a game started with TRICK_SEED, from the title into
-# play and on to "Victory!" with the trick; prints "DROPPED TOOK": how many
-# seconds into play the desire went down, and when the game was won.
+# win_with_trick WINDOW: in a game started with TRICK_SEED, from the title
+# into play and on to "Victory!" with the trick (games.sh); prints "DROPPED
+# TOOK": how many seconds into play the desire went down, and when the game
+# was won.
 win_with_trick() {
   local window=$1
   start_play "$window"

@@ -14,12 +14,11 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import colours  # noqa: E402
 import page  # noqa: E402
-from page import LIMITS, Failure, MouseButton, poll  # noqa: E402
+from page import GAMES, LIMITS, Failure, MouseButton, poll  # noqa: E402
 
-# The desktop tests' own waits, and when the trick drops its desire.
-SCREEN_WAIT, SOUND_WAIT, LOSE_WAIT, WIN_WAIT, DROP_FROM, DROP_UNTIL = (
-    LIMITS[name]
-    for name in ("SCREEN_WAIT", "SOUND_WAIT", "LOSE_WAIT", "WIN_WAIT", "DROP_FROM", "DROP_UNTIL"))
+# The desktop tests' own waits.
+SCREEN_WAIT, SOUND_WAIT, LOSE_WAIT, WIN_WAIT = (
+    LIMITS[name] for name in ("SCREEN_WAIT", "SOUND_WAIT", "LOSE_WAIT", "WIN_WAIT"))
 SITE, DATA = sys.argv[1], sys.argv[2]
 TITLE = os.path.join(DATA, "images", "titlescreen.png")
 # A page that plays sound sends out samples well above this; silence is 0.
@@ -179,8 +178,8 @@ def desire_in(game, before, x0, y0, x1, y1):
 
 
 def test_lost(driver, server):
-    """?seed=6 left alone: the buggies carry off every desire."""
-    game = open_game(driver, server, "?seed=6")
+    """Left alone with the untouched seed: the buggies carry off every desire."""
+    game = open_game(driver, server, "?seed=%d" % GAMES["UNTOUCHED_SEED"])
     began = game.start_play(DATA)
     took = end_and_click(game, began, "lost", LOSE_WAIT)
     return "Game Over! after %.0f s of play" % took
@@ -205,7 +204,7 @@ def end_and_click(game, began, ending, limit):
 def test_won(driver, server):
     """The corner trick: parked top right, facing the corner, a desire
     dropped there some seconds into play."""
-    game = open_game(driver, server, "?seed=20261218")
+    game = open_game(driver, server, "?seed=%d" % GAMES["TRICK_SEED"])
     began = game.start_play(DATA)
     # The blower parked at its top-right limit and turned to blow into the
     # corner; some seconds into play a desire goes down in the corner.
@@ -213,12 +212,14 @@ def test_won(driver, server):
     found = poll(SCREEN_WAIT, "the blower parked at its top-right limit",
                  lambda: blower_at(game, *TOP_RIGHT))
     at = park_and_turn(game, game.blower_near(*TOP_RIGHT)[1][2])
-    poll(DROP_UNTIL, "the time to drop", lambda: (time.monotonic() - began >= DROP_FROM, ""))
+    poll(GAMES["DROP_UNTIL"], "the time to drop",
+         lambda: (time.monotonic() - began >= GAMES["DROP_FROM"], ""))
     # The game's pointer is the page's plus what the turns left between them.
     drop = (1023 - (TOP_RIGHT[0] - at[0]), 0 - (TOP_RIGHT[1] - at[1]))
     game.click(*drop, MouseButton.RIGHT)
     dropped = time.monotonic() - began
-    poll(SCREEN_WAIT, "the blower facing the top-right corner", lambda: turned(game, *TOP_RIGHT, 315))
+    poll(SCREEN_WAIT, "the blower facing the top-right corner",
+         lambda: turned(game, *TOP_RIGHT, GAMES["TRICK_FACING"]))
     took = end_and_click(game, began, "won", WIN_WAIT)
     return "dropped %.0f s into play, Victory! after %.0f s (%s)" % (dropped, took, found)
 
@@ -228,7 +229,7 @@ def park_and_turn(game, facing):
     that the page's pointer ends left of and below the blower: from there it
     reaches the corner for the drop, the game's pointer lying up and right
     of it by what the turns left between them. Returns the page's pointer."""
-    degrees = colours.turn_by(facing, 315)
+    degrees = colours.turn_by(facing, GAMES["TRICK_FACING"])
     at = TOP_RIGHT
     # A turn moves the page's pointer left while it turns by less than half
     # a turn counter-clockwise; a half turn or a drag straight up and in
