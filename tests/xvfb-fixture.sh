@@ -2,7 +2,7 @@
 #   xvfb-fixture.sh start DIR   starts a private Xvfb, notes its display and id
 #   xvfb-fixture.sh stop DIR    ends it again
 set -euo pipefail
-source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/harness/xvfb.sh"
 
 action=$1
 dir=$2

@@ -2,7 +2,8 @@
 # server or a driver that is not there, the game starts, plays and quits on
 # Escape without a word. And under strace it opens no network socket,
 # writes no file of its own and keeps its standard error for whoever needs it.
-source "$(dirname "$0")/hostile.sh"
+source "$(dirname "$0")/../harness/hostile.sh"
+harness_start
 
 # An ALSA set-up that names no device at all, and no sound server to find.
 : >"$work/no-alsa.conf"
@@ -14,11 +15,11 @@ no_device=(-u SDL_AUDIODRIVER -u AUDIODEV "ALSA_CONFIG_PATH=$work/no-alsa.conf"
 plays_with() {
   local what=$1
   shift
-  GAME_BINARY=env start_game "$DATA_DIR" "$@" "$GAME_BINARY"
+  start_under env "$@" --
   game_window "$what"
   start_play "$window" "bad-machine-${what// /-}" "$what"
   quit_with_escape "$window" "$what"
-  silent_stderr "$what"
+  nothing_on stderr "$what"
   echo "$what: plays"
 }
 
@@ -32,6 +33,6 @@ plays_with "a driver that does not exist" SDL_AUDIODRIVER=no-such-driver
 traced="execve,clone,clone3,fork,vfork,socket,open,openat,creat,mkdir,mkdirat,rename,renameat"
 traced+=",renameat2,unlink,unlinkat,link,linkat,symlink,symlinkat,truncate,dup2,dup3"
 plays_with "traced" "${no_device[@]}" strace -f -qq -e trace="$traced" -o "$work/trace"
-faults=$(python3 "$(dirname "$0")/trace_check.py" "$work/trace")
+faults=$(python3 "$harness/trace_check.py" "$work/trace")
 [ -z "$faults" ] || fail "under strace: $faults"
 echo "bad_machine_test passed"

@@ -3,8 +3,9 @@
 # before it opens a window. A folder named in ZAVRELLE_DATA that is no data
 # folder ends it the same way, in a line naming that folder, however much
 # data lies elsewhere.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/elsewhere.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
+source "$harness/elsewhere.sh"
 
 # From the root folder, as a desktop menu starts it: the build tree's data.
 start_game /
@@ -17,15 +18,13 @@ quit_with_escape "$window" "started from /"
 # line, and ends with status 1. Without DISPLAY, GLUT would say so if the
 # game went on to open a window.
 refused() {
-  local what=$1 fault=$2 status=0
+  local what=$1 fault=$2 said
   shift 2
-  (cd "$work/empty" && ZAVRELLE_DATA="$work/named" "$@" env -u DISPLAY "$GAME_BINARY") \
-    >"$work/stdout" 2>"$work/stderr" || status=$?
-  local said
-  said=$(cat "$work/stderr")
-  [ "$status" = 1 ] && [ "$said" = "zavrelle: ZAVRELLE_DATA names $work/named, which $fault" ] ||
-    fail "ZAVRELLE_DATA naming $what: status $status, and on standard error: $said"
-  [ ! -s "$work/stdout" ] || fail "ZAVRELLE_DATA naming $what: the game wrote to standard output"
+  start_under env ZAVRELLE_DATA="$work/named" "$@" env -u DISPLAY -- "$work/empty"
+  expect_exit 1 "ZAVRELLE_DATA naming $what"
+  said=$(stderr_line) && [ "$said" = "zavrelle: ZAVRELLE_DATA names $work/named, which $fault" ] ||
+    fail "ZAVRELLE_DATA naming $what: on standard error: $said"
+  nothing_on stdout "ZAVRELLE_DATA naming $what"
   echo "ZAVRELLE_DATA naming $what: refused in one line"
 }
 mkdir -p "$work/empty"
@@ -53,20 +52,16 @@ if ! namespace_works; then
   echo "SKIP: no mount namespace to hide the data folders in"
   exit 77
 fi
-status=0
-(
-  cd "$work/empty"
-  ZAVRELLE_DATA= "${namespace[@]}" sh -c '
+start_under env ZAVRELLE_DATA= "${namespace[@]}" sh -c '
     mount -t tmpfs none "$1"
     [ ! -d "$2" ] || mount -t tmpfs none "$2"
     shift 2
-    exec env -u DISPLAY "$@"' hide "$DATA_DIR" "$INSTALLED_DATA_DIR" "$GAME_BINARY"
-) >"$work/stdout" 2>"$work/stderr" || status=$?
-[ "$status" = 1 ] || fail "with no data folder the game ended with status $status, not 1"
-[ "$(wc -l <"$work/stderr")" = 1 ] || fail "with no data folder standard error is not one line"
+    exec "$@"' hide "$DATA_DIR" "$INSTALLED_DATA_DIR" env -u DISPLAY -- "$work/empty"
+expect_exit 1 "with no data folder"
+said=$(stderr_line) || fail "with no data folder standard error is not one line: $said"
 for folder in "$INSTALLED_DATA_DIR" "$DATA_DIR"; do
-  grep -qF -- "$folder" "$work/stderr" || fail "the line does not name $folder"
+  grep -qF -- "$folder" <<<"$said" || fail "the line does not name $folder"
 done
-grep -q 'ZAVRELLE_DATA' "$work/stderr" || fail "the line does not say how to name a data folder"
-[ ! -s "$work/stdout" ] || fail "with no data folder the game wrote to standard output"
+grep -q 'ZAVRELLE_DATA' <<<"$said" || fail "the line does not say how to name a data folder"
+nothing_on stdout "with no data folder"
 echo "data_search_test passed"

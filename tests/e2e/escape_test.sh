@@ -1,7 +1,7 @@
 # Escape ends the game with status 0 in every state: on the title, on the
 # instructions, in play and on "Game Over!" ("Victory!" is the won game's).
-source "$(dirname "$0")/lib.sh"
-source "$here/player.sh"
+source "$(dirname "$0")/../harness/player.sh"
+player_start
 
 for state in title instructions play lost; do
   start_game "$DATA_DIR" --seed "$UNTOUCHED_SEED"

@@ -1,7 +1,8 @@
 # Iconified under a window manager (openbox), or covered whole by another
 # window, the game asks for no frames and leaves the processor alone; shown
 # again, it draws and plays on.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
 # What a hidden game may use: the music's decoding and little else.
 readonly HIDDEN_LIMIT=0.1
@@ -29,49 +30,42 @@ print(f"{(used() - start) / (time.monotonic() - began):.3f}")
 EOF
 }
 
-# is_iconic WINDOW: succeeds once the window manager has iconified WINDOW.
-is_iconic() {
+# in_state WINDOW STATE: succeeds once the window manager has put WINDOW in
+# that state: Iconic, or Normal when it is shown.
+in_state() {
   local state
   state=$(xprop -id "$1" WM_STATE 2>&1) || true
   echo "$state"
-  grep -q "window state: Iconic" <<<"$state"
-}
-
-# is_normal WINDOW: succeeds once WINDOW is shown again.
-is_normal() {
-  local state
-  state=$(xprop -id "$1" WM_STATE 2>&1) || true
-  echo "$state"
-  grep -q "window state: Normal" <<<"$state"
+  grep -q "window state: $2" <<<"$state"
 }
 
 # moving WINDOW: succeeds once two shots in a row differ: frames are drawn.
 moving() {
   shot "$1" "$test_name-still"
-  ! shot "$1" "$test_name-moved" "$SHOT_DIR/$test_name-still.png" 0 >/dev/null 2>&1
+  differs "$1" "$test_name-moved" "$SHOT_DIR/$test_name-still.png"
 }
 
 openbox >"$work/openbox.log" 2>&1 &
 HELPER_PIDS+=($!)
-wait_for "$WINDOW_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+wait_for "$SCREEN_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
 
 start_game "$DATA_DIR" --seed 5
 game_window
 start_play "$window"
 
 shown=$(cpu_share "$GAME_PID")
-[ "$(python3 -c "print(int($shown >= $SHOWN_FLOOR))")" = 1 ] ||
+is_true "$shown >= $SHOWN_FLOOR" ||
   fail "the game used only $shown of a core while drawing"
 
 xdotool windowminimize --sync "$window"
-wait_for "$SCREEN_WAIT" "the window iconified" is_iconic "$window" >/dev/null
+wait_for "$SCREEN_WAIT" "the window iconified" in_state "$window" Iconic >/dev/null
 hidden=$(cpu_share "$GAME_PID")
 [ ! -s "$work/status" ] || fail "the game ended while iconified"
-[ "$(python3 -c "print(int($hidden < $HIDDEN_LIMIT))")" = 1 ] ||
+is_true "$hidden < $HIDDEN_LIMIT" ||
   fail "iconified, the game still used $hidden of a core (shown: $shown)"
 
 xdotool windowactivate "$window"
-wait_for "$SCREEN_WAIT" "the window shown again" is_normal "$window" >/dev/null
+wait_for "$SCREEN_WAIT" "the window shown again" in_state "$window" Normal >/dev/null
 wait_for "$SCREEN_WAIT" "the status text of play again" in_play "$window" "$test_name-back" >/dev/null
 wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window"
 back=$(cpu_share "$GAME_PID")
@@ -83,7 +77,7 @@ cover=$!
 HELPER_PIDS+=($cover)
 wait_for "$WINDOW_WAIT" "a window over the game" xdotool search --onlyvisible --classname '^cover$' >/dev/null
 covered=$(cpu_share "$GAME_PID")
-[ "$(python3 -c "print(int($covered < $HIDDEN_LIMIT))")" = 1 ] ||
+is_true "$covered < $HIDDEN_LIMIT" ||
   fail "covered, the game still used $covered of a core (shown: $shown)"
 kill "$cover"
 wait_for "$SCREEN_WAIT" "frames again after the cover went" moving "$window"

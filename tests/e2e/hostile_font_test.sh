@@ -2,7 +2,8 @@
 # first frame with one of the font's messages alone on standard error and
 # status 1; one of bitmap glyphs one bit deep is drawn; none crashes, hangs
 # or costs more memory than the good font.
-source "$(dirname "$0")/hostile.sh"
+source "$(dirname "$0")/../harness/hostile.sh"
+harness_start
 
 readonly FONT=fonts/PERPB.TTF
 readonly NO_FACE="FT_New_Face failed (there is probably a problem with your font file)"
@@ -21,17 +22,18 @@ plays() {
   game_window "$1"
   wait_picture "$window" "hostile-font-${1// /-}" "$DATA_DIR/images/titlescreen.png" "$1"
   quit_with_escape "$window" "$1"
-  silent_stderr "$1"
+  nothing_on stderr "$1"
 }
 
 # refused WHAT [MESSAGE]: status 1 and one line, MESSAGE or any of the font's.
 refused() {
   expect_exit 1 "$1"
-  [ "$(wc -l <"$work/stderr")" = 1 ] || fail "$1: standard error is not one line"
+  local said
+  said=$(stderr_line) || fail "$1: standard error is not one line: $said"
   if [ -n "${2:-}" ]; then
-    [ "$(cat "$work/stderr")" = "$2" ] || fail "$1: the message is not \"$2\""
+    [ "$said" = "$2" ] || fail "$1: the message is not \"$2\""
   else
-    grep -qxF -f "$work/stderr" <<<"$MESSAGES" || fail "$1: that is none of the font's messages"
+    grep -qxF -- "$said" <<<"$MESSAGES" || fail "$1: that is none of the font's messages"
   fi
 }
 

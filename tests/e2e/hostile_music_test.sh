@@ -2,8 +2,8 @@
 # cannot be read leaves the game silent, a cut or damaged one still plays
 # what it holds, and the game runs on without a word, never crashing or
 # hanging, and costs no more memory than with the good file.
-source "$(dirname "$0")/hostile.sh"
-export SDL_AUDIODRIVER=disk
+source "$(dirname "$0")/../harness/hostile.sh"
+harness_start
 
 # music CLASS EXPECTED: the music replaced; EXPECTED is loud or silent. The
 # intact one comes first and sets the memory bound.
@@ -15,10 +15,7 @@ music() {
   else
     [ "$LEVEL" -le "$QUIET" ] || fail "$what: not silent (RMS $LEVEL)"
   fi
-  quit_with_escape "$window" "$what"
-  silent_stderr "$what"
-  [ "$1" = intact ] && music_baseline=$(peak_of)
-  within_bound "$what (RMS $LEVEL)" "$music_baseline"
+  quit_within_bound "$what (RMS $LEVEL)" "$1"
 }
 
 make_bad audio/backgroundmusic.mp3 >/dev/null

@@ -2,10 +2,11 @@
 # that cannot be read is drawn as a plain white quad, a sprite likewise, and
 # the game plays on without a word, never crashing or hanging, and costs no
 # more memory than with the good picture.
-source "$(dirname "$0")/hostile.sh"
+source "$(dirname "$0")/../harness/hostile.sh"
+harness_start
 
 white="$work/white.png"
-python3 "$hostile_py" white "$white"
+/usr/bin/python3 "$harness/white_picture.py" "$white"
 
 # title CLASS: the title screen replaced; it shows as a white quad. The
 # intact one comes first and sets the memory bound.
@@ -17,10 +18,7 @@ title() {
   local picture=$white
   [ "$1" = intact ] && picture="$DATA_DIR/images/titlescreen.png"
   wait_picture "$window" "hostile-title-$1" "$picture" "$what"
-  quit_with_escape "$window" "$what"
-  silent_stderr "$what"
-  [ "$1" = intact ] && title_baseline=$(peak_of)
-  within_bound "$what" "$title_baseline"
+  quit_within_bound "$what" "$1"
 }
 
 # sprite CLASS: the blower replaced; the title shows as ever and a click
@@ -32,10 +30,7 @@ sprite() {
   start_watched
   game_window "$what"
   start_play "$window" "hostile-blower-$1" "$what"
-  quit_with_escape "$window" "$what"
-  silent_stderr "$what"
-  [ "$1" = intact ] && play_baseline=$(peak_of)
-  within_bound "$what" "$play_baseline"
+  quit_within_bound "$what" "$1"
 }
 
 extra=$(make_bad images/titlescreen.png)

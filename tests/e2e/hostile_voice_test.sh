@@ -2,8 +2,8 @@
 # driver, the game goes into play, where the buggies call out, and plays on
 # without a word, never crashing or hanging, and costs no more memory than
 # with the good file.
-source "$(dirname "$0")/hostile.sh"
-export SDL_AUDIODRIVER=disk
+source "$(dirname "$0")/../harness/hostile.sh"
+harness_start
 
 # voice CLASS: a voice replaced; the music is heard, and the game goes into
 # play.
@@ -12,10 +12,7 @@ voice() {
   start_heard "$what" audio/squibble.mp3 "$1"
   [ "$LEVEL" -gt "$QUIET" ] || fail "$what: the music is silent (RMS $LEVEL)"
   start_play "$window" "hostile-voice-$1" "$what"
-  quit_with_escape "$window" "$what"
-  silent_stderr "$what"
-  [ "$1" = intact ] && voice_baseline=$(peak_of)
-  within_bound "$what" "$voice_baseline"
+  quit_within_bound "$what" "$1"
 }
 
 # Besides every class, junk early in the file, and a file of 200 MB of good

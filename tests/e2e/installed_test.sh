@@ -3,21 +3,24 @@
 # ZAVRELLE_DATA naming the installed data, and, where a mount namespace lends
 # the installed data to the folder compiled into the game and hides the
 # source tree's data, with no help at all.
-source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/elsewhere.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
+source "$harness/elsewhere.sh"
 
 [ -x "$INSTALLED_BINARY" ] || fail "no installed game at $INSTALLED_BINARY"
 
-# run_installed NAME: starts the game from /, sees the title, ends it with Escape.
+# run_installed NAME [PROGRAM...]: starts the installed game from /, under
+# PROGRAM... if given, sees the title, ends it with Escape.
 run_installed() {
   local name=$1
-  start_game /
+  shift
+  GAME_BINARY=$INSTALLED_BINARY start_under "$@" -- /
   game_window "$name, installed"
   wait_picture "$window" "$name" "$DATA_DIR/images/titlescreen.png" "$name, installed"
   quit_with_escape "$window" "$name, installed"
 }
 
-GAME_BINARY=$INSTALLED_BINARY ZAVRELLE_DATA=$INSTALLED_DATA run_installed installed-named
+run_installed installed-named env ZAVRELLE_DATA="$INSTALLED_DATA"
 
 if ! namespace_works; then
   echo "installed_test passed, without a mount namespace to lend the installed data in"
@@ -41,12 +44,9 @@ fi
 mount --bind "$INSTALLED_DATA" "$INSTALLED_DATA_DIR"
 mount -t tmpfs none "$DATA_DIR"
 cd /
-exec "$INSTALLED_BINARY"
+exec "$@"
 SCRIPT
 chmod +x "$work/installed-game"
-export LAYER="$work/layer" INSTALLED_BINARY INSTALLED_DATA
-GAME_BINARY="$work/installed-game-in-namespace"
-printf '#!/bin/sh\nexec %s "%s"\n' "${namespace[*]}" "$work/installed-game" >"$GAME_BINARY"
-chmod +x "$GAME_BINARY"
-run_installed installed-alone
+export LAYER="$work/layer" INSTALLED_DATA
+run_installed installed-alone "${namespace[@]}" "$work/installed-game"
 echo "installed_test passed"

@@ -5,14 +5,12 @@
 # wait unseen. Another client that kills the game's connection ends it the
 # same way, in one line. RELEASE_BINARY is the game built for release;
 # the other client's cases run the build under test.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
 # Tries in all, and how many run side by side, each on an X server of its own.
 readonly TRIES=${LOST_DISPLAY_TRIES:-60}
 readonly AT_ONCE=4
-# The game ends within a frame of losing its display; a game still running
-# this long after has hung.
-readonly END_LIMIT=10
 # A server killed outright leaves its lock file and socket behind, and two
 # servers that start at once can both take a display over a stale lock, so
 # that a game of one test finds its window on another's screen. The tries
@@ -21,22 +19,21 @@ readonly FIRST_DISPLAY=1000
 readonly LOST_LINE='zavrelle: lost the connection to the X display'
 readonly GONE_LINE='zavrelle: the window was destroyed by another program'
 
-# ended_with WHAT LINE: the game ended within END_LIMIT, with status 1 and
-# one line on standard error that begins with LINE; otherwise says what it
-# did and ends it.
-ended_with() {
+# ended_in_one_line WHAT LINE: the game ended within PROMPT_EXIT_WAIT, with
+# status 1 and one line on standard error that begins with LINE; otherwise
+# says what it did and ends it.
+ended_in_one_line() {
   local status
-  status=$(wait_exit "$END_LIMIT")
+  status=$(wait_exit "$PROMPT_EXIT_WAIT")
   if [ "$status" = timeout ]; then
     kill -KILL "$GAME_PID" 2>/dev/null || true
-    wait_exit 10 >/dev/null
-    echo "$1: still running ${END_LIMIT} s later; last lines: $(tail -n 3 "$work/stderr" | tr '\n' '|')"
+    wait_exit >/dev/null
+    echo "$1: still running ${PROMPT_EXIT_WAIT} s later; last lines: $(tail -n 3 "$work/stderr" | tr '\n' '|')"
     return 1
   fi
   local said
-  said=$(cat "$work/stderr")
-  if [ "$status" != 1 ] || [ "$(wc -l <"$work/stderr")" != 1 ] || [[ $said != "$2"* ]]; then
-    echo "$1: status $status, and on standard error: $(tr '\n' '|' <"$work/stderr")"
+  if ! said=$(stderr_line) || [ "$status" != 1 ] || [[ $said != "$2"* ]]; then
+    echo "$1: status $status, and on standard error: $said"
     return 1
   fi
 }
@@ -46,24 +43,18 @@ ended_with() {
 # destroys the game's window (HOW is destroy); prints nothing when the game
 # ended as it should.
 one_try() {
-  local n=$1 how=$2
-  work="$work/try-$n"
-  test_name="lost_display-$n"
-  XVFB_PID=
-  GAME_PID=
-  mkdir -p "$work"
-  trap '[ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null || true; stop_xvfb' EXIT
+  local n=$1 how=$2 name="lost_display-$n"
   local number=$((FIRST_DISPLAY + n))
-  start_xvfb "$number" || { echo "try $n: Xvfb did not start"; return; }
+  harness_start "$number" || { echo "try $n: Xvfb did not start"; return; }
   GAME_BINARY=$RELEASE_BINARY start_game
-  (game_window "try $n" && start_play "$window" "$test_name" "try $n") >/dev/null \
+  (game_window "try $n" && start_play "$window" "$name" "try $n") >/dev/null \
     2>"$work/play-failed" || { echo "try $n: $(tr '\n' '|' <"$work/play-failed")"; return; }
   if [ "$how" = destroy ]; then
     xdotool windowclose "$(visible_window)"
-    ended_with "try $n (the window destroyed in play)" "$GONE_LINE" || true
+    ended_in_one_line "try $n (the window destroyed in play)" "$GONE_LINE" || true
   else
     kill -"$how" "$XVFB_PID"
-    ended_with "try $n (X server sent SIG$how in play)" "$LOST_LINE" || true
+    ended_in_one_line "try $n (X server sent SIG$how in play)" "$LOST_LINE" || true
     # No other server ever takes this number, so the leftovers can go now.
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=
@@ -71,7 +62,7 @@ one_try() {
   fi
 }
 
-# window_gone WHAT XDOTOOL-COMMAND LINE: in play on the X server of lib.sh,
+# window_gone WHAT XDOTOOL-COMMAND LINE: in play on the test's own X server,
 # another client does COMMAND to the game's window.
 window_gone() {
   local what=$1 command=$2
@@ -80,7 +71,7 @@ window_gone() {
   start_play "$window" "$test_name" "$what"
   xdotool "$command" "$window"
   local outcome
-  outcome=$(ended_with "$what" "$3") || fail "$outcome"
+  outcome=$(ended_in_one_line "$what" "$3") || fail "$outcome"
   echo "$what: one line, status 1"
 }
 window_gone "the connection killed by another client" windowkill "$LOST_LINE"

@@ -1,7 +1,7 @@
 # Left alone, the game is lost: the buggies carry off both desires and the
 # game shows "Game Over!"; a click on that end screen ends it with status 0.
-source "$(dirname "$0")/lib.sh"
-source "$here/player.sh"
+source "$(dirname "$0")/../harness/player.sh"
+player_start
 
 start_game "$DATA_DIR" --seed "$UNTOUCHED_SEED"
 game_window

@@ -2,8 +2,8 @@
 # stops at its limits; a left drag turns it and puts the pointer back where
 # the turn began; a right click drops a desire that buggies then walk to; a
 # middle click scatters the swarm over the field.
-source "$(dirname "$0")/lib.sh"
-source "$here/player.sh"
+source "$(dirname "$0")/../harness/player.sh"
+player_start
 
 readonly SEED=3
 
@@ -48,7 +48,7 @@ read -r _ _ before <<<"$seen"
 turn_blower "$window" 90
 pointer_at "$window" "$TURN_X" "$TURN_Y" >/dev/null || fail "after the turn the pointer is at $(pointer_in "$window")"
 wait_for "$SCREEN_WAIT" "the blower a quarter turn on from $before, where the turn began" \
-  blower_facing "$window" after-turn "$TURN_X" "$TURN_Y" "$(calc "$before + 90")" 3 >/dev/null
+  blower_near "$window" after-turn "$TURN_X" "$TURN_Y" "$(calc "$before + 90")" 3 >/dev/null
 
 quit_with_escape "$window" "after the blower's tests"
 
@@ -72,10 +72,10 @@ scattered() {
   local cells share
   read -r cells share < <(colours spread "$SHOT_DIR/$test_name-$1.png")
   echo "buggies in $cells of 16 cells, at most $share in one"
-  [ "$cells" -ge 14 ] && [ "$(calc "int($share <= 0.16)")" = 1 ]
+  [ "$cells" -ge 14 ] && is_true "$share <= 0.16"
 }
 gathered() { ! scattered gathered; }
-wait_for 60 "the swarm gathered round its desires" gathered >/dev/null
+wait_for "$GATHER_WAIT" "the swarm gathered round its desires" gathered >/dev/null
 xdotool click 2
 scattered_seen=$(wait_for "$SCREEN_WAIT" "the swarm scattered over the field" scattered scattered)
 
@@ -100,7 +100,7 @@ seen=$(desire_by_drop before-drop -lt "$DESIRE_GONE") || fail "before the drop: 
 dropped_at=$SECONDS
 xdotool click 3
 wait_for "$SCREEN_WAIT" "the dropped desire by the pointer" desire_by_drop dropped -ge "$DESIRE_SHOWN" >/dev/null
-wait_for 60 "the buggies to carry the dropped desire away" desire_by_drop carried -lt "$DESIRE_GONE" >/dev/null
+wait_for "$CARRY_WAIT" "the buggies to carry the dropped desire away" desire_by_drop carried -lt "$DESIRE_GONE" >/dev/null
 
 quit_with_escape "$window" "after the desires' tests"
 echo "mouse_test passed: $scattered_seen; the dropped desire carried off within $((SECONDS - dropped_at)) s"

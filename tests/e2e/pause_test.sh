@@ -3,10 +3,9 @@
 # SDL's disk driver), even when the window is taken away and shown again;
 # resumed, the word goes, the field moves and the sound is back. The title
 # and the instructions ignore P, and Escape still quits a paused game.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
-readonly RATE=44100
-readonly FRAME_BYTES=4
 # Where the word goes: the middle of the window, wider and taller than it.
 readonly WORD_BOX="312 300 712 470"
 
@@ -17,27 +16,9 @@ heard_bytes() {
   stat -c %s "$SDL_DISKAUDIOFILE"
 }
 
-# level FROM TENTHS: the RMS of TENTHS tenths of a second of 16-bit stereo
-# from byte FROM (down to a whole frame) of what the disk driver wrote, once
-# it has written that much; in steps of 1/32768 of full scale.
-level() {
-  local from=$(($1 / FRAME_BYTES * FRAME_BYTES)) bytes=$((RATE * FRAME_BYTES * $2 / 10))
-  poll "$SOUND_WAIT" holds_bytes "$SDL_DISKAUDIOFILE" $((from + bytes)) ||
-    fail "the disk driver wrote no $(calc "$2 / 10") s of sound after byte $from"
-  # Read in place: the file grows all the while, and a pipe cut short would
-  # end the test on its broken pipe.
-  python3 -c '
-import math, struct, sys
-with open(sys.argv[1], "rb") as f:
-    f.seek(int(sys.argv[2]))
-    data = f.read(int(sys.argv[3]))
-n = len(data) // 2
-values = struct.unpack(f"<{n}h", data[: 2 * n])
-print(int(math.sqrt(sum(v * v for v in values) / n)) if n else 0)
-' "$SDL_DISKAUDIOFILE" "$from" "$bytes"
-}
-
-calc() { python3 -c "print($1)"; }
+# A quarter of a second of sound, by which the pause or the resume has
+# surely reached the disk driver.
+quarter=$(sound_bytes 0.25)
 
 # press KEY: gives the game's window the keyboard and presses KEY.
 press() {
@@ -69,11 +50,6 @@ no_word() {
   [ "$count" -lt 100 ]
 }
 
-# differs NAME REFERENCE: succeeds once the window no longer shows REFERENCE.
-differs() {
-  ! shot "$window" "$test_name-$1" "$2" 0 >/dev/null 2>&1
-}
-
 start_game "$DATA_DIR" --seed 11
 game_window
 
@@ -87,7 +63,7 @@ press P
 wait_picture "$window" "$test_name-instructions-p" "$DATA_DIR/images/instructions.png"
 xdotool click 1
 wait_for "$SCREEN_WAIT" "the status text of play" in_play "$window" "$test_name" >/dev/null
-wait_for "$SCREEN_WAIT" "the field to move in play" differs moving "$SHOT_DIR/$test_name-playing.png"
+wait_for "$SCREEN_WAIT" "the field to move in play" differs "$window" "$test_name-moving" "$SHOT_DIR/$test_name-playing.png"
 no_word playing-unpaused >/dev/null || fail "text in the middle before any pause: $(word playing-unpaused)"
 
 press p
@@ -96,7 +72,7 @@ paused_at=$(heard_bytes)
 still="$SHOT_DIR/$test_name-paused.png"
 # The pointer moves the blower in play, never while paused.
 xdotool mousemove --window "$window" 200 200
-quiet=$(level $((paused_at + RATE * FRAME_BYTES / 4)) 15)
+quiet=$(sound_level "$SDL_DISKAUDIOFILE" 1.5 $((paused_at + quarter)))
 shot "$window" "$test_name-paused-later" "$still" 0 >/dev/null ||
   fail "the field moved while paused ($(shot "$window" "$test_name-paused-later" "$still" 0 2>&1))"
 [ "$quiet" -lt "$QUIET" ] || fail "the sound went on while paused (RMS $quiet)"
@@ -107,18 +83,18 @@ xdotool windowmap --sync "$window"
 wait_for "$SCREEN_WAIT" "the paused field drawn again after the window came back" \
   shot "$window" "$test_name-paused-again" "$still" 0 >/dev/null
 back_at=$(heard_bytes)
-again=$(level "$back_at" 10)
+again=$(sound_level "$SDL_DISKAUDIOFILE" 1 "$back_at")
 [ "$again" -lt "$QUIET" ] || fail "the sound came back with the window while paused (RMS $again)"
 
 press P
 resumed_at=$(heard_bytes)
 wait_for "$SCREEN_WAIT" '"Paused" to go' no_word resumed >/dev/null
-wait_for "$SCREEN_WAIT" "the field to move again" differs resumed-moving "$still"
-loud=$(level $((resumed_at + RATE * FRAME_BYTES / 4)) 15)
+wait_for "$SCREEN_WAIT" "the field to move again" differs "$window" "$test_name-resumed-moving" "$still"
+loud=$(sound_level "$SDL_DISKAUDIOFILE" 1.5 $((resumed_at + quarter)))
 [ "$loud" -gt "$QUIET" ] || fail "no sound after resuming (RMS $loud)"
 
 press p
 wait_for "$SCREEN_WAIT" '"Paused" a second time' shows_paused paused-twice >/dev/null
 quit_with_escape "$window" "while paused"
-[ -s "$work/stderr" ] && fail "the game wrote on standard error"
+nothing_on stderr
 echo "pause_test passed: $seen; RMS $quiet paused, $again paused after the window came back, $loud resumed"

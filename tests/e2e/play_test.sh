@@ -1,7 +1,8 @@
 # Two clicks lead from the title into play; the play scene shows the field
 # with its buggies, desires and blower, and a scatter with the middle button
 # drops buggies into the blower's cone, where they turn red.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
 start_game
 game_window

@@ -2,7 +2,8 @@
 # then leaves the processor alone while it waits for the click, next to play
 # in the same run, which keeps drawing. The still picture is drawn again when
 # the window needs it: uncovered (an expose) or resized.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
 # What a still screen may use, as a share of what play uses in the same run:
 # the music's decoding and little else.

@@ -2,8 +2,8 @@
 # 1024 by 768, because it asks for exactly that size; and the pointer meets
 # the field where it should: the blower comes to the pixel the pointer is
 # on, and a right click drops a desire at the pixel clicked.
-source "$(dirname "$0")/lib.sh"
-source "$here/player.sh"
+source "$(dirname "$0")/../harness/player.sh"
+player_start
 
 printf 'focus_follows_mouse no\n' >"$work/i3.conf"
 i3 -c "$work/i3.conf" >"$work/i3.log" 2>&1 &
@@ -30,7 +30,7 @@ dropped() {
   read -r n x y < <(colours newly desire "$SHOT_DIR/$test_name-before-drop.png" \
     "$SHOT_DIR/$test_name-dropped.png" $((DROP_X - 80)) 0 $((DROP_X + 80)) 90)
   echo "$n new desire pixels, centred on ($x, $y)"
-  [ "$n" -ge 500 ] && [ "$(calc "int(abs($x - $DROP_X) <= 8)")" = 1 ]
+  [ "$n" -ge 500 ] && is_true "abs($x - $DROP_X) <= 8"
 }
 seen=$(wait_for "$SCREEN_WAIT" "a desire where the right click was" dropped)
 

@@ -4,7 +4,8 @@
 # folder. An icon file that is missing, bad or of another size is left out
 # and changes nothing else: the class stays, the title shows, the game
 # plays, nothing is said and no more memory is used.
-source "$(dirname "$0")/hostile.sh"
+source "$(dirname "$0")/../harness/hostile.sh"
+harness_start
 
 readonly CLASS='WM_CLASS = "zavrelle", "Zavrelle"'
 
@@ -27,10 +28,7 @@ identity() {
   [ "$icons" = "$2" ] || fail "$what: the window carries the icons '$icons', not '$2'"
   [ "$what" != under-openbox ] || wait_for "$SCREEN_WAIT" "$what: openbox to read the class" read_by_openbox >/dev/null
   start_play "$window" "$test_name-$what" "$what"
-  quit_with_escape "$window" "$what"
-  silent_stderr "$what"
-  [ "$what" = intact ] && baseline=$(peak_of)
-  within_bound "$what" "$baseline"
+  quit_within_bound "$what" "$what"
 }
 
 data_with images/icon48.png intact
@@ -54,7 +52,7 @@ identity no-icons none
 # notes what it read on the window.
 openbox >"$work/openbox.log" 2>&1 &
 HELPER_PIDS+=($!)
-wait_for "$WINDOW_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+wait_for "$SCREEN_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
 # read_by_openbox: succeeds once openbox has noted the game's class.
 read_by_openbox() {
   local noted

@@ -1,6 +1,7 @@
 # The real game opens one 1024 by 768 window titled "Zavrelle", keeps it at
 # that size, and Escape ends it with status 0.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
 start_game
 game_window

@@ -11,15 +11,23 @@ import sys
 import time
 import traceback
 
-import page
-from page import Failure, MouseButton, poll
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import colours  # noqa: E402
+import page  # noqa: E402
+from page import GAMES, LIMITS, Failure, MouseButton, poll  # noqa: E402
 
+# The desktop tests' own waits.
+SCREEN_WAIT, SOUND_WAIT, LOSE_WAIT, WIN_WAIT = (
+    LIMITS[name] for name in ("SCREEN_WAIT", "SOUND_WAIT", "LOSE_WAIT", "WIN_WAIT"))
 SITE, DATA = sys.argv[1], sys.argv[2]
 TITLE = os.path.join(DATA, "images", "titlescreen.png")
 # A page that plays sound sends out samples well above this; silence is 0.
 AUDIBLE = 0.01
-# The blower's top-right limit, world (40, 65), in canvas pixels.
-TOP_RIGHT = (922, 102)
+FIELD = page.field_limits()
+# The blower's top-right limit, in canvas pixels.
+TOP_RIGHT = (FIELD["BLOWER_RIGHT_X"], FIELD["BLOWER_TOP_Y"])
+# How far from the blower the pointer goes round it while turning.
+TURN_RADIUS = 80
 # Browser frames that must pass, with no frame of the game's, before its loop
 # counts as stopped: half a second at the display's rate.
 STOPPED_AFTER = 30
@@ -34,14 +42,15 @@ def drawn_during(game):
     game.js("window.__ticks = 0; (function t() { if (++window.__ticks < %d) __probe.raf(t); })();"
             % STOPPED_AFTER)
     before = game.frames()
-    poll(30, "the browser to draw on", lambda: (game.js("return window.__ticks") >= STOPPED_AFTER, ""))
+    poll(SCREEN_WAIT, "the browser to draw on",
+         lambda: (game.js("return window.__ticks") >= STOPPED_AFTER, ""))
     return game.frames() - before
 
 
 def loop_stopped(game):
     """Waits for the closing panel, then for STOPPED_AFTER browser frames in
     which the game draws none."""
-    poll(30, "the page's closing panel", lambda: (game.panel_shown(), "no panel"))
+    poll(SCREEN_WAIT, "the page's closing panel", lambda: (game.panel_shown(), "no panel"))
     drawn = drawn_during(game)
     if drawn:
         raise Failure("the game's loop still runs after it ended: %d frames more" % drawn)
@@ -51,29 +60,30 @@ def pause_and_resume(game):
     """P stops the frames and the sound; P again brings both back."""
     level = "return window.__probe.level()"
     game.key("p")
-    poll(30, "the pause to stop the frames", lambda: (drawn_during(game) == 0, "still drawing"))
-    poll(30, "the pause to quiet the sound", lambda: (game.js(level) < AUDIBLE, "peak %.4f" % game.js(level)))
+    poll(SCREEN_WAIT, "the pause to stop the frames", lambda: (drawn_during(game) == 0, "still drawing"))
+    poll(SCREEN_WAIT, "the pause to quiet the sound",
+         lambda: (game.js(level) < AUDIBLE, "peak %.4f" % game.js(level)))
     game.key("p")
-    poll(30, "frames again after the pause", lambda: (drawn_during(game) > 0, "none"))
-    poll(30, "the sound again after the pause", lambda: (game.js(level) > AUDIBLE, "silent"))
+    poll(SCREEN_WAIT, "frames again after the pause", lambda: (drawn_during(game) > 0, "none"))
+    poll(SCREEN_WAIT, "the sound again after the pause", lambda: (game.js(level) > AUDIBLE, "silent"))
 
 
-def blower_at(game, x, y, slack=6):
-    found = game.blower(x, y)
+def blower_at(game, x, y):
+    near, found = game.blower_near(x, y)
     if found is None:
         return False, "no blower near (%d, %d)" % (x, y)
-    return math.hypot(found[0] - x, found[1] - y) <= slack, "blower at %.0f %.0f facing %.1f" % found
+    return near, "blower at %.0f %.0f facing %.1f" % found
 
 
-def turn(game, at, x, y, degrees, radius=80):
+def turn(game, at, x, y, degrees, radius=TURN_RADIUS):
     """With the page's pointer at `at` and the game's at (x, y), on the
     blower, a left drag round the blower turns it counter-clockwise by
-    degrees. The press lifts the game's pointer 50 pixels, the drag goes on
-    from there by as much as the page's pointer moves, and the release puts
-    the game's pointer back at (x, y); returns where the page's pointer is
-    then."""
-    to = page.turn_target(x, y, degrees, radius=radius)
-    end = (at[0] + to[0] - x, at[1] + to[1] - (y - 50))
+    degrees. The press lifts the game's pointer GRAB_LIFT pixels, the drag
+    goes on from there by as much as the page's pointer moves, and the
+    release puts the game's pointer back at (x, y); returns where the page's
+    pointer is then."""
+    to = page.turn_target(x, y, degrees, radius)
+    end = (at[0] + to[0] - x, at[1] + to[1] - (y - FIELD["GRAB_LIFT"]))
     game.move(*at)
     game.button(MouseButton.LEFT, True)
     game.move(*end)
@@ -94,11 +104,11 @@ def test_play(driver, server):
         raise Failure("sound before the first click: the browser should hold it back")
     game.click(512, 384)
     game.wait_picture(os.path.join(DATA, "images", "instructions.png"))
-    level = poll(20, "the sound after the first click",
+    level = poll(SOUND_WAIT, "the sound after the first click",
                  lambda: (game.js("return window.__probe.level()") > AUDIBLE,
                           "peak %.4f" % game.js("return window.__probe.level()")))
     game.click(512, 384)
-    poll(60, "the status text of play", game.in_play)
+    poll(SCREEN_WAIT, "the status text of play", game.in_play)
     if game.js("return arguments[0].style.cursor", game.canvas) != "none":
         raise Failure("the pointer still shows in play")
     # "1" shows the pointer and "2" hides it, counting as the desktop's
@@ -107,7 +117,7 @@ def test_play(driver, server):
     for key, repeats, cursor in (("1", 0, "auto"), ("2", 0, "none"), ("2", 3, "none"),
                                  ("1", 0, "none"), ("1", 0, "auto")):
         game.hold(key, repeats)
-        poll(10, "key %s to leave the canvas's cursor '%s'" % (key, cursor),
+        poll(SCREEN_WAIT, "key %s to leave the canvas's cursor '%s'" % (key, cursor),
              lambda: (game.js("return arguments[0].style.cursor", game.canvas) == cursor,
                       game.js("return arguments[0].style.cursor", game.canvas)))
 
@@ -117,7 +127,7 @@ def test_play(driver, server):
 
     # The figures move: the buggies are not where they were.
     first = game.shot("play-first")
-    poll(30, "the buggies to move", lambda: moved(first, game.shot()))
+    poll(SCREEN_WAIT, "the buggies to move", lambda: moved(first, game.shot()))
 
     # A middle click scatters the swarm; a right click drops a desire where
     # the pointer is, in a corner beyond the blower's reach.
@@ -125,7 +135,8 @@ def test_play(driver, server):
     game.move(40, 40)
     before = game.shot("play-before-drop")
     game.click(40, 40, MouseButton.RIGHT)
-    dropped = poll(30, "a desire dropped at the pointer", lambda: desire_in(game, before, 0, 0, 90, 90))
+    dropped = poll(SCREEN_WAIT, "a desire dropped at the pointer",
+                   lambda: desire_in(game, before, 0, 0, 90, 90))
     for kind, what in (("menus", "the right button's menu"), ("middles", "the middle button's scrolling")):
         kept = game.js("return window.__probe.%s" % kind)
         if not kept or not all(kept):
@@ -135,15 +146,15 @@ def test_play(driver, server):
 
     # The blower follows the pointer, and a drag turns it.
     game.move(512, 400)
-    poll(30, "the blower at the pointer", lambda: blower_at(game, 512, 400))
-    facing = game.blower(512, 400)[2]
+    poll(SCREEN_WAIT, "the blower at the pointer", lambda: blower_at(game, 512, 400))
+    facing = game.blower_near(512, 400)[1][2]
     end = turn(game, (512, 400), 512, 400, 90)
-    poll(30, "the blower a quarter turn on from %.1f" % facing,
+    poll(SCREEN_WAIT, "the blower a quarter turn on from %.1f" % facing,
          lambda: turned(game, 512, 400, facing + 90))
     # The release put the game's pointer back where the turn began: a move
     # goes on from there, by as much as the page's pointer moves.
     game.move(end[0] + 80, end[1] - 40)
-    poll(30, "the blower to follow the pointer put back", lambda: blower_at(game, 592, 360))
+    poll(SCREEN_WAIT, "the blower to follow the pointer put back", lambda: blower_at(game, 592, 360))
     pause_and_resume(game)
     game.check_clean("in play")
 
@@ -156,62 +167,68 @@ def test_play(driver, server):
 
 def moved(first, now):
     changed = sum(1 for x, y, r, g, b in now.box(0, 0, 1024, 600)
-                  if page.colours.is_buggy(r, g, b) != page.colours.is_buggy(*first.at(x, y)))
+                  if colours.is_buggy(r, g, b) != colours.is_buggy(*first.at(x, y)))
     return changed > 500, "%d pixels of buggies changed" % changed
 
 
 def turned(game, x, y, wanted):
-    found = game.blower(x, y)
+    found = game.blower_near(x, y)[1]
     if found is None:
         return False, "no blower"
-    return page.facing_near(found[2], wanted, 3), "facing %.1f" % found[2]
+    return colours.facing_near(found[2], wanted, 3), "facing %.1f" % found[2]
 
 
 def desire_in(game, before, x0, y0, x1, y1):
     after = game.shot()
     n = sum(1 for x, y, r, g, b in after.box(x0, y0, x1, y1)
-            if page.colours.is_desire(r, g, b) and not page.colours.is_desire(*before.at(x, y)))
+            if colours.is_desire(r, g, b) and not colours.is_desire(*before.at(x, y)))
     return n > 1500, "%d new desire pixels there" % n
 
 
 def test_lost(driver, server):
-    """?seed=6 left alone: the buggies carry off every desire."""
-    game = open_game(driver, server, "?seed=6")
+    """Left alone with the untouched seed: the buggies carry off every desire."""
+    game = open_game(driver, server, "?seed=%d" % GAMES["UNTOUCHED_SEED"])
     began = game.start_play(DATA)
-    poll(600, "the untouched game to show Game Over!", lambda: ended(game, "lost"))
-    took = time.monotonic() - began
-    game.click(512, 384)
-    loop_stopped(game)
-    game.check_clean("in a lost game")
+    took = end_and_click(game, began, "lost", LOSE_WAIT)
     return "Game Over! after %.0f s of play" % took
 
 
-def ended(game, ending):
-    seen = game.ending()
-    return seen == ending, seen
+def end_and_click(game, began, ending, limit):
+    """Waits for the end text of that ending ("won" or "lost"); a click on it
+    then ends the game, whose loop stops, and the console stays clean.
+    Returns the seconds of play it took."""
+    def ended():
+        seen = game.ending()
+        return seen == ending, seen
+
+    poll(limit, "the game to show its end (%s)" % ending, ended)
+    took = time.monotonic() - began
+    game.click(512, 384)
+    loop_stopped(game)
+    game.check_clean("in a game %s" % ending)
+    return took
 
 
 def test_won(driver, server):
     """The corner trick: parked top right, facing the corner, a desire
     dropped there some seconds into play."""
-    game = open_game(driver, server, "?seed=20261218")
+    game = open_game(driver, server, "?seed=%d" % GAMES["TRICK_SEED"])
     began = game.start_play(DATA)
     # The blower parked at its top-right limit and turned to blow into the
     # corner; some seconds into play a desire goes down in the corner.
     game.move(*TOP_RIGHT)
-    found = poll(30, "the blower parked at its top-right limit", lambda: blower_at(game, *TOP_RIGHT))
-    at = park_and_turn(game, game.blower(*TOP_RIGHT)[2])
-    poll(20, "ten seconds of play", lambda: (time.monotonic() - began >= 10, ""))
+    found = poll(SCREEN_WAIT, "the blower parked at its top-right limit",
+                 lambda: blower_at(game, *TOP_RIGHT))
+    at = park_and_turn(game, game.blower_near(*TOP_RIGHT)[1][2])
+    poll(GAMES["DROP_UNTIL"], "the time to drop",
+         lambda: (time.monotonic() - began >= GAMES["DROP_FROM"], ""))
     # The game's pointer is the page's plus what the turns left between them.
     drop = (1023 - (TOP_RIGHT[0] - at[0]), 0 - (TOP_RIGHT[1] - at[1]))
     game.click(*drop, MouseButton.RIGHT)
     dropped = time.monotonic() - began
-    poll(30, "the blower facing the top-right corner", lambda: turned(game, *TOP_RIGHT, 315))
-    poll(400, "the game to show Victory!", lambda: ended(game, "won"))
-    took = time.monotonic() - began
-    game.click(512, 384)
-    loop_stopped(game)
-    game.check_clean("in a won game")
+    poll(SCREEN_WAIT, "the blower facing the top-right corner",
+         lambda: turned(game, *TOP_RIGHT, GAMES["TRICK_FACING"]))
+    took = end_and_click(game, began, "won", WIN_WAIT)
     return "dropped %.0f s into play, Victory! after %.0f s (%s)" % (dropped, took, found)
 
 
@@ -220,7 +237,7 @@ def park_and_turn(game, facing):
     that the page's pointer ends left of and below the blower: from there it
     reaches the corner for the drop, the game's pointer lying up and right
     of it by what the turns left between them. Returns the page's pointer."""
-    degrees = (315 - facing + 180) % 360 - 180
+    degrees = colours.turn_by(facing, GAMES["TRICK_FACING"])
     at = TOP_RIGHT
     # A turn moves the page's pointer left while it turns by less than half
     # a turn counter-clockwise; a half turn or a drag straight up and in
@@ -237,7 +254,7 @@ def test_no_webgl(server):
     driver = page.chromium(["--disable-3d-apis"])
     try:
         game = open_game(driver, server)
-        poll(30, "the page's word that WebGL is missing",
+        poll(SCREEN_WAIT, "the page's word that WebGL is missing",
              lambda: (game.js("return !document.getElementById('nogl').hidden"), "not shown"))
         game.check_clean("without WebGL")
     finally:

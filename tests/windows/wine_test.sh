@@ -7,17 +7,14 @@
 # named in Cyrillic and Greek letters, and named in ZAVRELLE_DATA, it finds
 # its data too. scripts/test-windows sets the scene: ZIP, WINEPREFIX,
 # WINDOW_SHOT and SHOT_DIR.
-source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
-# Bytes that differ between two raw frames of the window: a still picture
-# differs in none, and the swarm walking in from the edges changes far more
-# than this within a second or two.
-moved=3000
-# Three seconds of what SDL's disk driver writes: 16-bit stereo at 44100 Hz.
-readonly HEARD_BYTES=$((44100 * 4 * 3))
-# Wine starts slower than the game, the first time in a prefix most of all.
-readonly WINDOW_LIMIT=90
-readonly PICTURE_LIMIT=30
+# Channel values that differ between two frames of the window: a still
+# picture differs in none, and the swarm walking in from the edges changes
+# far more than this within a second or two.
+readonly MOVED=3000
+readonly SECONDS_HEARD=3
 
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine=/usr/lib/wine/wine64
@@ -55,61 +52,32 @@ EOF
 for words in "How to play" "Escape" "Right button" "Middle button" "Licence" "MIT licence"; do
   grep -q "$words" "$DATA_DIR/README.txt" 2>/dev/null || fail "README.txt in the zip does not say \"$words\""
 done
-# start_game runs GAME_BINARY, which runs GAME_EXE; Wine's loader returns the
-# exe's exit status.
-GAME_BINARY="$work/zavrelle"
-export GAME_EXE="$DATA_DIR/zavrelle.exe"
-printf '#!/bin/sh\nexec %s "$GAME_EXE" "$@"\n' "$wine" >"$GAME_BINARY"
-chmod +x "$GAME_BINARY"
-
-# viewable_window: prints the id of the game's window once X shows it: Wine
-# names its window before mapping it.
-viewable_window() {
-  local window
-  window=$(visible_window) || return 1
-  xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$window"
-}
+# The game is the exe, run by Wine's loader, which returns its exit status.
+GAME_BINARY="$DATA_DIR/zavrelle.exe"
+# freeglut names the display it finds in DISPLAY, which Wine passes on from
+# X (Windows has none), and warns that it is no Windows display; SDL may say
+# that the test listens through its disk driver, and to which file. Nothing
+# else may be said.
+STDERR_ALLOWED=('CreateDC failed' "bad '-display' parameter" 'SDL disk i/o audio driver' 'Writing to file \[')
 
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE="$work/heard.raw"
 mkdir -p "$work/elsewhere"
-start_game "$work/elsewhere"
-window=$(poll "$WINDOW_LIMIT" viewable_window) || fail "no window titled Zavrelle became viewable (status $(cat "$work/status" 2>/dev/null))"
+start_under "$wine" -- "$work/elsewhere"
+game_window
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "window is ${WIDTH}x${HEIGHT}"
+has_size "$window" >/dev/null || fail "window is $(has_size "$window")"
 
 wait_picture "$window" wine-title "$DATA_DIR/images/titlescreen.png"
 
 xdotool mousemove --window "$window" 512 384 click 1
 wait_picture "$window" wine-instructions "$DATA_DIR/images/instructions.png"
 
-# dump NAME: the window's pixels as the X server holds them.
-dump() {
-  xwd -silent -id "$window" -out "$work/$1.xwd"
-}
-# changed A B: how many bytes of two dumps differ.
-changed() {
-  { cmp -l "$work/$1.xwd" "$work/$2.xwd" || true; } | wc -l
-}
-# wait_change FROM: waits until the window no longer shows the dump FROM,
-# and leaves the frame that differs in now.xwd.
-wait_change() {
-  poll "$PICTURE_LIMIT" changed_from "$1"
-}
-changed_from() {
-  dump now
-  difference=$(changed "$1" now)
-  [ "$difference" -gt "$moved" ]
-}
-
-dump instructions
 xdotool click 1
-wait_change instructions || fail "the second click did not start play"
-mv "$work/now.xwd" "$work/play.xwd"
-shot "$window" wine-play
-wait_change play || fail "the figures stand still in play ($difference bytes changed)"
-shot "$window" wine-moved
+wait_for "$SCREEN_WAIT" "the second click to start play" \
+  differs "$window" wine-play "$SHOT_DIR/wine-instructions.png" "$MOVED" >/dev/null
+moved=$(wait_for "$SCREEN_WAIT" "the figures to move in play" \
+  differs "$window" wine-moved "$SHOT_DIR/wine-play.png" "$MOVED")
 
 # cursor_is WANTED: moves the pointer over the window, by which the cursor
 # image changes, and succeeds when the cursor X shows is WANTED ("visible"
@@ -117,7 +85,7 @@ shot "$window" wine-moved
 cursor_is() {
   wiggle=$((1 - ${wiggle:-0}))
   xdotool mousemove --window "$window" $((500 + wiggle)) 400
-  cursor=$(python3 "$here/../windows/cursor.py")
+  cursor=$(python3 "$harness/cursor.py")
   [ "$cursor" = "$1" ]
 }
 # Play hides the cursor by one step of Windows' own counter, which freeglut
@@ -125,41 +93,25 @@ cursor_is() {
 for step in "play hidden" "1 visible" "2 hidden"; do
   read -r key wanted <<<"$step"
   [ "$key" = play ] || xdotool windowfocus --sync "$window" key "$key"
-  poll "$PICTURE_LIMIT" cursor_is "$wanted" || fail "after $key the cursor is $cursor, not $wanted"
+  poll "$SCREEN_WAIT" cursor_is "$wanted" || fail "after $key the cursor is $cursor, not $wanted"
 done
 
-poll "$PICTURE_LIMIT" holds_bytes "$SDL_DISKAUDIOFILE" "$HEARD_BYTES" ||
-  fail "the disk driver wrote no 3 s of sound"
-# The RMS in steps of 1/32768 of full scale; about -50 dB is silence.
-heard=$(head -c "$HEARD_BYTES" "$SDL_DISKAUDIOFILE" | od -An -v -t d2 -w2 |
-  awk '{ s += $1 * $1; n++ } END { printf "%d\n", n ? sqrt(s / n) : 0 }')
-[ "$heard" -gt 100 ] || fail "the first 3 s are silent (RMS $heard)"
+heard=$(sound_level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD")
+[ "$heard" -gt "$QUIET" ] || fail "the first ${SECONDS_HEARD} s are silent (RMS $heard)"
 
-xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
-status=$(wait_exit 30)
-[ "$status" = 0 ] || fail "Escape ended the game with status $status"
-# freeglut names the display it finds in DISPLAY, which Wine passes on from
-# X (Windows has none), and warns that it is no Windows display; SDL may say
-# that the test listens through its disk driver, and to which file. Nothing
-# else may be said.
-grep -v -e 'CreateDC failed' -e "bad '-display' parameter" \
-  -e 'SDL disk i/o audio driver' -e 'Writing to file \[' "$work/stderr" >"$work/said" || true
-[ -s "$work/said" ] && fail "the game wrote on standard error: $(cat "$work/said")"
+quit_with_escape "$window"
+nothing_on stderr
 
 # shows_title WHAT NAME EXE [VARIABLE=VALUE...]: EXE, started from another
 # folder with those variables, finds its data and shows the title picture,
 # and Escape ends it with status 0.
 shows_title() {
   local what=$1 name=$2
-  GAME_EXE=$3
-  shift 3
-  GAME_BINARY=env start_game "$work/elsewhere" "$@" "$work/zavrelle"
-  window=$(poll "$WINDOW_LIMIT" viewable_window) ||
-    fail "$what: no window became viewable (status $(cat "$work/status" 2>/dev/null))"
-  wait_picture "$window" "wine-$name-title" "$DATA_DIR/images/titlescreen.png"
-  xdotool mousemove --window "$window" 500 400 windowfocus --sync "$window" key Escape
-  status=$(wait_exit 30)
-  [ "$status" = 0 ] || fail "$what: Escape ended the game with status $status"
+  shift 2
+  GAME_BINARY=$1 start_under env "${@:2}" "$wine" -- "$work/elsewhere"
+  game_window "$what"
+  wait_picture "$window" "wine-$name-title" "$DATA_DIR/images/titlescreen.png" "$what"
+  quit_with_escape "$window" "$what"
   echo "$what: the title, and Escape"
 }
 other_script="$work/Игра Ζαβρέλ"
@@ -172,4 +124,4 @@ named=$("$wine" winepath -w "$other_script/Zavrelle" 2>/dev/null | tr -d '\r')
 shows_title "with the data named in ZAVRELLE_DATA" named "$work/exe-only/zavrelle.exe" \
   "ZAVRELLE_DATA=$named"
 
-echo "wine_test passed: $difference bytes of the window changed in play, sound at RMS $heard"
+echo "wine_test passed: $moved in play, sound at RMS $heard"

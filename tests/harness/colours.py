@@ -3,6 +3,8 @@ python3-pil). Coordinates are window pixels, x to the right and y down; a box is
 X0 Y0 X1 Y1, the far edges excluded.
 
     colours.py newly-red BEFORE.png AFTER.png   pixels red in AFTER but not in BEFORE
+    colours.py changed BEFORE.png AFTER.png     how many channel values of the two differ
+                                                (all of AFTER's when their sizes differ)
     colours.py distinct SHOT.png                the number of distinct colours
     colours.py black SHOT.png                   the number of pure black pixels
     colours.py count SHOT.png KIND X0 Y0 X1 Y1  pixels of KIND (black, red or buggy)
@@ -27,11 +29,22 @@ X0 Y0 X1 Y1, the far edges excluded.
     colours.py spread SHOT.png                  "CELLS SHARE": in how many of the field's
                                                 4 by 4 cells buggies are, and the
                                                 largest share of them that one cell holds
+    colours.py in-play SHOT.png                 succeeds when the status text of play shows;
+                                                says how much of it does
+    colours.py blower-near SHOT.png X Y [FACING DEGREES]
+                                                "X Y FACING" of the blower looked for round
+                                                (X, Y), or "none"; succeeds when it stands
+                                                there, and faces FACING give or take DEGREES
+    colours.py turn-by FROM TO                  the shortest turn from one facing to another
 """
 import math
 import sys
 
 from PIL import Image
+
+
+# The game's window, in pixels.
+WINDOW = (1024, 768)
 
 
 class Shot:
@@ -191,6 +204,42 @@ def ending(shot):
     return "none"
 
 
+# Where the status text of play stands, and how many of its pixels show it:
+# the instructions light none there.
+STATUS_BOX = (440, 640, 1024, 768)
+STATUS_PIXELS = 1000
+
+
+def in_play(shot):
+    """(whether the status text of play shows, what was seen)."""
+    count = lit(shot, *STATUS_BOX)[0]
+    return count > STATUS_PIXELS, "%d lit pixels where the status text goes" % count
+
+
+# How near the blower's picture must be to where it should be, and how far
+# round that spot it is looked for: a busy machine looks at a whole
+# screenshot slowly, while the game goes on in real time.
+BLOWER_SLACK = 6
+BLOWER_SEARCH = 150
+
+
+def blower_near(shot, x, y):
+    """(whether the blower stands within BLOWER_SLACK of (x, y), its
+    (X, Y, FACING) or None)."""
+    s = BLOWER_SEARCH
+    found = blower(shot, x - s, y - s, x + s, y + s)
+    return found is not None and math.hypot(found[0] - x, found[1] - y) <= BLOWER_SLACK, found
+
+
+def turn_by(start, to):
+    """The shortest turn from one facing to another, in degrees."""
+    return (to - start + 180) % 360 - 180
+
+
+def facing_near(a, b, degrees):
+    return abs(turn_by(b, a)) <= degrees
+
+
 SPREAD_CELLS = 4
 # A cell holds a buggy when it shows at least about one buggy's core.
 BUGGY_PIXELS = 30
@@ -242,6 +291,12 @@ def main():
                 if is_red(r, g, b) and not is_red(*before.at(x, y))
             )
         )
+    elif command == "changed":
+        before, after = Shot(args[0]), Shot(args[1])
+        if (before.width, before.height) != (after.width, after.height):
+            print(len(after.pixels))
+        else:
+            print(sum(1 for a, b in zip(before.pixels, after.pixels) if a != b))
     elif command == "black":
         shot = Shot(args[0])
         print(sum(1 for p in shot.box(0, 0, shot.width, shot.height) if is_black(*p[2:])))
@@ -273,9 +328,21 @@ def main():
         print(ending(Shot(args[0])))
     elif command == "icons":
         print(*icons(args[0], args[1]))
+    elif command == "in-play":
+        shows, seen = in_play(Shot(args[0]))
+        print(seen)
+        return 0 if shows else 1
+    elif command == "blower-near":
+        near, found = blower_near(Shot(args[0]), int(args[1]), int(args[2]))
+        print("none" if found is None else "%.1f %.1f %.1f" % found)
+        if near and args[3:]:
+            near = facing_near(found[2], float(args[3]), float(args[4]))
+        return 0 if near else 1
+    elif command == "turn-by":
+        print(round(turn_by(float(args[0]), float(args[1])), 3))
     else:
         sys.exit("colours.py: unknown command " + command)
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -5,35 +5,28 @@
 //
 //   window_shot WINDOW_ID OUT.png [REFERENCE.png MAX_MEAN_DIFFERENCE]
 //
-// A window that is not viewable yet cannot be read: the shot is taken again
-// until the window can be read, for up to 20 seconds, and then it fails with
-// the reason; a window that is not there fails at once. What the picture shows is compared once; a
-// test that waits for a picture takes shots until one matches.
+// A window that is not there or not viewable cannot be read: the shot fails
+// at once with the reason, status 2. It takes one shot and compares it once;
+// a test that waits for a picture takes shots until one matches, and how
+// long it waits is the test's own.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
-
-constexpr std::chrono::seconds PATIENCE{20};
-constexpr std::chrono::milliseconds BETWEEN_TRIES{100};
 
 struct Picture {
     unsigned width = 0;
     unsigned height = 0;
     std::vector<unsigned char> rgb;
 };
-
-const char NO_WINDOW[] = "no such window";
 
 int lastXError = 0;
 
@@ -47,7 +40,7 @@ std::string capture(Display* display, Window window, Picture& picture) {
     XWindowAttributes attributes;
     lastXError = 0;
     if (!XGetWindowAttributes(display, window, &attributes)) {
-        return NO_WINDOW;
+        return "no such window";
     }
     if (attributes.map_state != IsViewable) {
         return "the window is not viewable";
@@ -154,17 +147,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(noteXError);
-    auto deadline = std::chrono::steady_clock::now() + PATIENCE;
     Picture shot;
-    std::string readFailure;
-    for (;;) {
-        readFailure = capture(display, window, shot);
-        if (readFailure.empty() || readFailure == NO_WINDOW ||
-            std::chrono::steady_clock::now() > deadline) {
-            break;
-        }
-        std::this_thread::sleep_for(BETWEEN_TRIES);
-    }
+    std::string readFailure = capture(display, window, shot);
     XCloseDisplay(display);
     if (!readFailure.empty()) {
         std::fprintf(stderr, "window_shot: %s\n", readFailure.c_str());

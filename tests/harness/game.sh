@@ -1,17 +1,31 @@
-# Shared by the end-to-end tests: a private X server, the real game started
-# in its data folder, and a few ways to look at it and talk to it.
+# The player harness: the real game started in its data folder on a private
+# X server, and the ways to look at it, listen to it and talk to it. Sourcing
+# this file only defines them; harness_start sets a test up.
+#
+# From the environment: GAME_BINARY, the game; DATA_DIR, its data folder;
+# WINDOW_SHOT, the window capture; SHOT_DIR, where screenshots are kept.
 set -euo pipefail
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+harness=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$harness/xvfb.sh"
 # Tests run side by side and keep their screenshots in one folder: each
 # test's own shots start with its name.
 test_name=$(basename "$0" _test.sh)
-source "$here/../../scripts/xvfb.sh"
 
-work=$(mktemp -d)
-GAME_PID=
-# Other programs a test starts beside the game, ended with it.
-HELPER_PIDS=()
+# harness_start [DISPLAY]: a fresh work folder in $work, an X server of its
+# own (on that display number, or a free one), and, when the shell exits,
+# the game and every helper ended, the server stopped and the folder gone.
+harness_start() {
+  work=$(mktemp -d)
+  GAME_PID=
+  GAME_WAITER=
+  # Other programs a test starts beside the game, ended with it.
+  HELPER_PIDS=()
+  reported=
+  trap 'cleanup $?' EXIT
+  start_xvfb "$@"
+}
+
 cleanup() {
   # A step that failed without fail (xdotool finding no window, say) still
   # says what the game was doing.
@@ -20,7 +34,7 @@ cleanup() {
     kill "$GAME_PID" 2>/dev/null || true
   fi
   # The game's status goes into the work folder: let it land first.
-  [ -z "${GAME_WAITER:-}" ] || wait "$GAME_WAITER" 2>/dev/null || true
+  [ -z "$GAME_WAITER" ] || wait "$GAME_WAITER" 2>/dev/null || true
   local pid
   for pid in "${HELPER_PIDS[@]}"; do
     kill "$pid" 2>/dev/null || true
@@ -28,16 +42,6 @@ cleanup() {
   stop_xvfb
   rm -rf "$work"
 }
-
-# How long each kind of wait may take on a busy machine before the test
-# gives up: the game's window to be mapped; the game's answer to its start or
-# to an input, on screen or in where it puts the pointer; the game to end;
-# SDL's disk driver to write sound. How long the game itself takes to win,
-# lose or carry a desire off is the game's own, and said where it is awaited.
-readonly WINDOW_WAIT=30
-readonly SCREEN_WAIT=60
-readonly EXIT_WAIT=60
-readonly SOUND_WAIT=60
 
 # fail WHAT: says what went wrong and what the game did: whether it is still
 # running or how it ended, and the last lines it wrote on standard error.
@@ -49,15 +53,14 @@ fail() {
 
 # report_game: once, on standard error, whether the game is still running or
 # how it ended, and the last lines it printed.
-reported=
 report_game() {
-  [ -z "$reported" ] && [ -n "$GAME_PID" ] || return 0
+  [ -z "${reported:-}" ] && [ -n "${GAME_PID:-}" ] || return 0
   reported=1
   if kill -0 "$GAME_PID" 2>/dev/null; then
     echo "--- the game is still running" >&2
   else
     # The game has gone; its status lands as soon as the waiter sees it.
-    poll 5 test -s "$work/status" || true
+    poll "$START_WAIT" test -s "$work/status" || true
     echo "--- the game ended with status $(cat "$work/status" 2>/dev/null || echo unknown)" >&2
   fi
   local file what
@@ -71,27 +74,40 @@ report_game() {
   done
 }
 
-# start_game [DIR]: runs the game in DIR (the data folder by default) and sets
-# GAME_PID. Its exit status lands in a file, so that wait_exit also works from
-# a subshell such as $(wait_exit).
-start_game() {
+# start_under PROGRAM... -- [DIR [ARGUMENT...]]: runs PROGRAM... GAME_BINARY
+# ARGUMENT... in DIR (the data folder by default): the game under env,
+# strace, Wine's loader or the memory watcher. Sets GAME_PID, that of
+# PROGRAM. Its exit status lands in a file, so that wait_exit also works
+# from a subshell such as $(wait_exit).
+start_under() {
+  local under=()
+  while [ "$1" != -- ]; do
+    under+=("$1")
+    shift
+  done
+  shift
   local dir=${1:-$DATA_DIR}
   rm -f "$work/pid" "$work/status"
   (
     cd "$dir"
-    "$GAME_BINARY" "${@:2}" >"$work/stdout" 2>"$work/stderr" &
+    "${under[@]}" "$GAME_BINARY" "${@:2}" >"$work/stdout" 2>"$work/stderr" &
     echo $! >"$work/pid"
     status=0
     wait $! || status=$?
     echo "$status" >"$work/status"
   ) &
   GAME_WAITER=$!
-  poll 10 test -s "$work/pid" || fail "the game was not started"
+  poll "$START_WAIT" test -s "$work/pid" || fail "the game was not started"
   GAME_PID=$(cat "$work/pid")
   GAME_STARTED=$SECONDS
 }
 
-# game_window [WHAT]: waits for the game's window to be mapped and sets
+# start_game [DIR [ARGUMENT...]]: the game itself, in DIR.
+start_game() {
+  start_under -- "$@"
+}
+
+# game_window [WHAT]: waits for the game's window to be viewable and sets
 # window to its id; fails, naming WHAT, when the game ends first or there is
 # none in time.
 game_window() {
@@ -102,11 +118,12 @@ window_or_end() {
   [ -s "$work/status" ] || visible_window >/dev/null
 }
 
-# visible_window: prints the id of the game's window if it is mapped now.
+# visible_window: prints the id of the game's window if it is viewable now:
+# mapped, on a mapped parent. Wine names its window before it maps it.
 visible_window() {
   local found
   found=$(xdotool search --onlyvisible --name '^Zavrelle$' 2>/dev/null | head -n 1) || true
-  [ -n "$found" ] && echo "$found"
+  [ -n "$found" ] && xwininfo -id "$found" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$found"
 }
 
 # poll SECONDS COMMAND...: runs COMMAND until it succeeds, for up to SECONDS,
@@ -141,6 +158,11 @@ output_of() {
   last_output=$("$@" 2>&1)
 }
 
+# calc EXPRESSION: prints the value of a Python expression, math at hand;
+# is_true EXPRESSION succeeds when it is true.
+calc() { python3 -c "import math; print($1)"; }
+is_true() { [ "$(calc "int(bool($1))")" = 1 ]; }
+
 # wait_exit [SECONDS]: waits for the game to end and prints its exit status,
 # or "timeout".
 wait_exit() {
@@ -148,6 +170,49 @@ wait_exit() {
     cat "$work/status"
   else
     echo timeout
+  fi
+}
+
+# expect_exit STATUS WHAT: the game must end, and with that status; one
+# still running after EXIT_WAIT has hung.
+expect_exit() {
+  local status
+  status=$(wait_exit)
+  [ "$status" != timeout ] || fail "$2: the game is still running after ${EXIT_WAIT} s"
+  [ "$status" = "$1" ] || fail "$2: the game ended with status $status, not $1"
+}
+
+# What the game's standard error may hold without a word from the game
+# itself, as grep patterns: lines of the programs it runs under.
+STDERR_ALLOWED=()
+
+# nothing_on stdout|stderr [WHAT]: fails when the game wrote on that stream
+# (on standard error, anything but STDERR_ALLOWED), saying what.
+nothing_on() {
+  local said patterns=() pattern
+  if [ "$1" = stderr ]; then
+    for pattern in "${STDERR_ALLOWED[@]}"; do patterns+=(-e "$pattern"); done
+  fi
+  if [ ${#patterns[@]} -gt 0 ]; then
+    said=$(grep -v "${patterns[@]}" "$work/$1" || true)
+  else
+    said=$(cat "$work/$1")
+  fi
+  local stream=output
+  [ "$1" = stdout ] || stream=error
+  [ -z "$said" ] || fail "${2:+$2: }the game wrote on standard $stream: ${said//$'\n'/|}"
+}
+
+# stderr_line: prints the one line the game wrote on standard error; fails,
+# printing what is there on one line, when it wrote none or more than one.
+stderr_line() {
+  local said
+  said=$(cat "$work/stderr")
+  if [ "$(wc -l <"$work/stderr")" = 1 ] && [[ $said != *$'\n'* ]]; then
+    echo "$said"
+  else
+    echo "${said//$'\n'/|}"
+    return 1
   fi
 }
 
@@ -160,6 +225,17 @@ shot() {
   "$WINDOW_SHOT" "$window" "$SHOT_DIR/$name.png" "$@"
 }
 
+# differs WINDOW NAME REFERENCE [COUNT]: takes a shot and succeeds when more
+# than COUNT (none by default) of its channel values differ from those of
+# the picture REFERENCE; prints how many do.
+differs() {
+  shot "$1" "$2"
+  local changed
+  changed=$(colours changed "$3" "$SHOT_DIR/$2.png")
+  echo "$changed channel values changed"
+  [ "$changed" -gt "${4:-0}" ]
+}
+
 # wait_picture WINDOW NAME FILE [WHAT]: waits until the window shows the
 # picture in FILE; fails, naming WHAT, saying how far off the last shot was.
 wait_picture() {
@@ -167,25 +243,32 @@ wait_picture() {
     shot "$1" "$2" "$3" "$SCREEN_LIMIT" >/dev/null
 }
 
-# wait_sound FILE SECONDS [WHAT]: waits until SDL's disk driver has written
-# SECONDS of 16-bit stereo at 44100 Hz into FILE.
-wait_sound() {
-  poll "$SOUND_WAIT" holds_bytes "$1" $((44100 * 4 * $2)) ||
-    fail "${3:+$3: }the disk driver wrote no $2 s of sound within ${SOUND_WAIT} s"
-}
-
-# sound_level FILE SECONDS: the RMS of the first SECONDS of what the disk
-# driver wrote, in steps of 1/32768 of full scale.
-sound_level() { python3 "$here/hostile.py" level "$1" "$2"; }
+# What SDL's disk driver writes: 16-bit stereo at 44100 Hz.
+readonly SOUND_RATE=44100 SOUND_FRAME_BYTES=4
 # About -50 dB below full scale: anything quieter is silence.
 readonly QUIET=100
 
-# Debian's own interpreter, which has python3-pil.
-colours() { /usr/bin/python3 "$here/colours.py" "$@"; }
+# sound_bytes SECONDS: how many bytes the disk driver writes in that time.
+sound_bytes() { calc "int($1 * $SOUND_RATE) * $SOUND_FRAME_BYTES"; }
 
-# Mean difference per channel, out of 255, that the round trip of a
-# 1024 by 768 picture through a 1024 by 1024 texture may leave.
-readonly SCREEN_LIMIT=4
+# wait_sound FILE SECONDS [FROM [WHAT]]: waits until SDL's disk driver has
+# written SECONDS of sound into FILE after byte FROM (0 by default).
+wait_sound() {
+  poll "$SOUND_WAIT" holds_bytes "$1" $((${3:-0} + $(sound_bytes "$2"))) ||
+    fail "${4:+$4: }the disk driver wrote no $2 s of sound after byte ${3:-0} within ${SOUND_WAIT} s"
+}
+
+# sound_level FILE SECONDS [FROM [WHAT]]: the RMS of SECONDS of what the disk
+# driver writes into FILE from byte FROM (down to a whole frame) on, once it
+# is there, in steps of 1/32768 of full scale.
+sound_level() {
+  local from=$((${3:-0} / SOUND_FRAME_BYTES * SOUND_FRAME_BYTES))
+  wait_sound "$1" "$2" "$from" "${4:-}"
+  python3 "$harness/sound_level.py" "$1" "$from" "$(sound_bytes "$2")"
+}
+
+# Debian's own interpreter, which has python3-pil.
+colours() { /usr/bin/python3 "$harness/colours.py" "$@"; }
 
 # to_instructions WINDOW [NAME [WHAT]]: waits for the title, clicks, and waits
 # for the instructions. The shots are named after NAME (the test's name by
@@ -211,18 +294,7 @@ start_play() {
 # in_play WINDOW NAME: succeeds once the window shows the status text of play.
 in_play() {
   shot "$1" "$2-playing"
-  local count
-  read -r count _ < <(colours lit "$SHOT_DIR/$2-playing.png" 440 640 1024 768)
-  [ "$count" -gt 1000 ] || { echo "$count lit pixels where the status text goes"; return 1; }
-}
-
-# expect_exit STATUS WHAT: the game must end, and with that status; one
-# still running after EXIT_WAIT has hung.
-expect_exit() {
-  local status
-  status=$(wait_exit)
-  [ "$status" != timeout ] || fail "$2: the game is still running after ${EXIT_WAIT} s"
-  [ "$status" = "$1" ] || fail "$2: the game ended with status $status, not $1"
+  colours in-play "$SHOT_DIR/$2-playing.png"
 }
 
 # quit_with_escape WINDOW [WHAT]: with the pointer over the window and the
@@ -239,7 +311,3 @@ has_size() {
   echo "${WIDTH}x${HEIGHT}"
   [ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ]
 }
-
-# Last, so that every helper the cleanup may call is defined by then.
-trap 'cleanup $?' EXIT
-start_xvfb

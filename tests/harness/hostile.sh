@@ -1,9 +1,9 @@
-# Shared by the hostile-file tests: the real game started in a folder of its
-# own data in which one asset is replaced by a bad file, watched for its exit
-# status, its standard error and its peak memory.
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# For the hostile-file tests: the real game started in a folder of its own
+# data in which one asset is replaced by a bad file, watched for its exit
+# status, its standard error and its peak memory. Sourcing it sources
+# game.sh and, like it, only defines things.
+source "$(dirname "${BASH_SOURCE[0]}")/game.sh"
 
-hostile_py="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/hostile.py"
 # What a bad file may cost beyond the whole game with its good one: a few MB
 # resident, and little address space (a huge untouched allocation shows
 # there alone).
@@ -15,7 +15,7 @@ readonly CLASSES="missing directory empty truncated garbage damaged huge"
 # folder) and prints the extra classes its kind has.
 make_bad() {
   local made
-  made=$(python3 "$hostile_py" make "$DATA_DIR/$1" "$work/bad/$1")
+  made=$(python3 "$harness/bad_files.py" "$DATA_DIR/$1" "$work/bad/$1")
   local extra=" $made "
   for class in $CLASSES; do extra=${extra/ $class / }; done
   echo $extra
@@ -45,7 +45,7 @@ data_with() {
 start_watched() {
   rm -f "$work/peak"
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
-    MALLOC_ARENA_MAX=1 GAME_BINARY=python3 start_game "$RUN_DIR" "$hostile_py" run "$work/peak" "$GAME_BINARY"
+    MALLOC_ARENA_MAX=1 start_under python3 "$harness/memory_peak.py" "$work/peak" -- "$RUN_DIR"
 }
 
 # peak_of: "RESIDENT VIRTUAL" in kB of the run that ended last.
@@ -65,27 +65,24 @@ within_bound() {
   echo "$1: $resident kB resident, $virtual kB address space"
 }
 
-# silent_stderr WHAT
-silent_stderr() {
-  [ -s "$work/stderr" ] && fail "$1: the game wrote on standard error"
-  return 0
+# quit_within_bound WHAT CLASS: Escape ends the game, which said nothing, and
+# the run's peaks stay within those of the intact file's run, which comes
+# first and sets them.
+quit_within_bound() {
+  quit_with_escape "$window" "$1"
+  nothing_on stderr "$1"
+  [ "$2" != intact ] || baseline=$(peak_of)
+  within_bound "$1" "$baseline"
 }
 
 readonly SECONDS_HEARD=1
-
-# heard WHAT: the level of the first second that SDL's disk driver writes
-# into SDL_DISKAUDIOFILE.
-heard() {
-  wait_sound "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD" "$1"
-  sound_level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD"
-}
 
 # start_heard WHAT ASSET CLASS: the game with ASSET replaced by CLASS, heard
 # through SDL's disk driver; sets window and LEVEL, the music's first second.
 start_heard() {
   data_with "$2" "$3"
-  export SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
   start_watched
   game_window "$1"
-  LEVEL=$(heard "$1")
+  LEVEL=$(sound_level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD" 0 "$1")
 }

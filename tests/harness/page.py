@@ -1,13 +1,15 @@
-"""What the web tests and the web benchmark share: the built page served on
-127.0.0.1, Debian's chromium driven headless through chromium-driver, a
-probe in the page that counts frames, hears the sound and notes every error,
-and looks at the canvas with the desktop tests' own colour rules."""
+"""The player harness in the browser, for the web tests and the web
+benchmark: the built page served on 127.0.0.1, Debian's chromium driven
+headless through chromium-driver, a probe in the page that counts frames,
+hears the sound and notes every error, and looks at the canvas with the
+desktop tests' own colour rules and limits."""
 import functools
 import http.server
 import io
 import math
 import os
-import sys
+import re
+import subprocess
 import threading
 import time
 
@@ -19,13 +21,19 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.by import By
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-import colours  # noqa: E402
+import colours
 
-WIDTH, HEIGHT = 1024, 768
-# Mean difference per channel, out of 255, that the desktop tests allow a
-# screen against its picture.
-SCREEN_LIMIT = 4
+
+def read_numbers(name):
+    """The NAME=NUMBER lines of one of the harness's shell files."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name)) as f:
+        return {key: int(value) for key, value in re.findall(r"^([A-Z_]+)=(\d+)$", f.read(), re.M)}
+
+
+# The waits and their limits, and the games the scripted players play.
+LIMITS = read_numbers("limits.sh")
+GAMES = read_numbers("games.sh")
+WIDTH, HEIGHT = colours.WINDOW
 
 # Runs before the page's own scripts: counts the animation frames that run
 # once the game has started, keeps every error and console warning, and
@@ -205,7 +213,8 @@ class Page:
         try:
             before = self.frames()
             self.js("window.__looked = 0; (function t() { if (++window.__looked < 30) __probe.raf(t); })();")
-            poll(10, "the browser to draw on", lambda: (self.js("return window.__looked") >= 30, ""))
+            poll(LIMITS["SCREEN_WAIT"], "the browser to draw on",
+                 lambda: (self.js("return window.__looked") >= 30, ""))
             drawn = self.frames() - before
             said = self.errors()[-3:]
             return "the game %s, %s; console: %s" % (
@@ -233,10 +242,11 @@ class Page:
             return False, "a canvas of %dx%d" % (shot.width, shot.height)
         a, b = shot.pixels, reference.tobytes()
         mean = sum(abs(x - y) for x, y in zip(a, b)) / len(a)
-        return mean <= SCREEN_LIMIT, "mean difference %.2f" % mean
+        return mean <= LIMITS["SCREEN_LIMIT"], "mean difference %.2f" % mean
 
-    def wait_picture(self, picture, limit=60):
-        return poll(limit, "the canvas to show %s" % os.path.basename(picture), lambda: self.shows(picture))
+    def wait_picture(self, picture):
+        return poll(LIMITS["SCREEN_WAIT"], "the canvas to show %s" % os.path.basename(picture),
+                    lambda: self.shows(picture))
 
     # The pointer, in canvas pixels; selenium counts from the element's centre.
     def move(self, x, y):
@@ -269,8 +279,7 @@ class Page:
         self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
 
     def in_play(self):
-        count = colours.lit(self.shot(), 440, 640, 1024, 768)[0]
-        return count > 1000, "%d lit pixels where the status text goes" % count
+        return colours.in_play(self.shot())
 
     def start_play(self, data):
         self.wait_picture(os.path.join(data, "images", "titlescreen.png"))
@@ -278,16 +287,15 @@ class Page:
         self.wait_picture(os.path.join(data, "images", "instructions.png"))
         self.click(512, 384)
         began = time.monotonic()
-        poll(60, "the status text of play", self.in_play)
+        poll(LIMITS["SCREEN_WAIT"], "the status text of play", self.in_play)
         return began
 
-    def blower(self, x, y, reach=150):
-        found = colours.blower(self.shot(), x - reach, y - reach, x + reach, y + reach)
-        return found
+    def blower_near(self, x, y):
+        """(whether the blower stands at (x, y), its (X, Y, FACING) or None)."""
+        return colours.blower_near(self.shot(), x, y)
 
     def ending(self):
-        seen = colours.ending(self.shot())
-        return seen
+        return colours.ending(self.shot())
 
     def panel_shown(self):
         return self.js("return !document.getElementById('panel').hidden")
@@ -296,17 +304,23 @@ class Page:
 SHOT_DIR = os.environ.get("SHOT_DIR", ".")
 
 
-def facing_near(a, b, degrees):
-    return abs((a - b + 180) % 360 - 180) <= degrees
+def field_pixels(*arguments):
+    """What field_pixels, built natively from the game's own code, prints:
+    the canvas maps the field as the desktop's window does."""
+    command = [os.environ["FIELD_PIXELS"]] + [str(a) for a in arguments]
+    return subprocess.run(command, check=True, capture_output=True, text=True).stdout.split()
 
 
-def turn_target(x, y, degrees, lift=50, radius=80, per_unit=10.24):
+def field_limits():
+    """Where the blower stands at each of its limits, and how far the game
+    lifts the pointer when a turn begins, in canvas pixels: BLOWER_LEFT_X,
+    BLOWER_RIGHT_X, BLOWER_TOP_Y, BLOWER_BOTTOM_Y and GRAB_LIFT."""
+    return {name: int(value) for name, value in (word.split("=") for word in field_pixels("limits"))}
+
+
+def turn_target(x, y, degrees, radius):
     """Where the pointer goes to turn the blower, resting at pointer (x, y),
     counter-clockwise by degrees: round it, from the lifted pointer's
     direction, as the desktop's scripted player does."""
-    bx = min(max((x - 512) / per_unit, -40), 40)
-    by = min(max((768 - y) / per_unit, 10), 65)
-    grab = math.atan2((768 - y + lift) / per_unit - by, (x - 512) / per_unit - bx)
-    to = grab + math.radians(degrees)
-    return (round(512 + bx * per_unit + radius * math.cos(to)),
-            round(768 - by * per_unit - radius * math.sin(to)))
+    to_x, to_y = field_pixels("turn", x, y, degrees, radius)
+    return int(to_x), int(to_y)

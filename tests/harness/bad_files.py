@@ -1,30 +1,17 @@
 #!/usr/bin/env python3
-"""Hostile files for the end-to-end tests, made from the game's own, and the
-means to watch the game read them. Standard library only.
+"""Bad files for the end-to-end tests, made from the game's own: every class
+of bad file that fits the kind of SOURCE (a PNG, an MP3 or a TrueType font),
+each written as OUT_DIR/CLASS; prints the classes. Standard library only.
 
-    hostile.py make SOURCE OUT_DIR     writes OUT_DIR/CLASS for every class of
-                                       bad file that fits SOURCE's kind
-    hostile.py run PEAK_FILE CMD...    runs CMD, writes its peak resident and
-                                       virtual sizes in kB to PEAK_FILE, exits
-                                       as it did
-    hostile.py white OUT.png           a white picture of the window's size
-    hostile.py level RAW SECONDS       the RMS of the first SECONDS of 16-bit
-                                       stereo at 44100 Hz, out of 32768
-    hostile.py fixtures                writes the committed ones the loaders'
-                                       own tests read, in tests/fixtures/hostile
+    bad_files.py SOURCE OUT_DIR
 
 Every class keeps the source's name for what it is: the file replaces the
 asset it was made from.
 """
 import os
-import resource
-import signal
 import struct
-import subprocess
 import sys
 import zlib
-
-WINDOW = (1024, 768)
 
 
 def chunk(kind, data):
@@ -167,81 +154,6 @@ def make(source_path, out_dir):
     print(" ".join(sorted(names)))
 
 
-def virtual_peak(pid):
-    """The child's peak virtual size in kB, which counts an allocation that
-    was never touched; nothing once it has ended."""
-    try:
-        with open("/proc/%d/status" % pid) as f:
-            for line in f:
-                if line.startswith("VmPeak:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return 0
-
-
-def run(peak_file, command):
-    child = subprocess.Popen(command)
-    # Whoever ends this wrapper ends the game.
-    for sig in (signal.SIGTERM, signal.SIGINT):
-        signal.signal(sig, lambda number, frame: child.send_signal(number))
-    peak = 0
-    while True:
-        try:
-            status = child.wait(timeout=0.05)
-            break
-        except subprocess.TimeoutExpired:
-            peak = max(peak, virtual_peak(child.pid))
-    resident = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    with open(peak_file, "w") as f:
-        f.write("%d %d\n" % (resident, peak))
-    sys.exit(status if status >= 0 else 128 - status)
-
-
-def white(out_path):
-    width, height = WINDOW
-    raw = b"".join(b"\x00" + b"\xff" * (3 * width) for _ in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    with open(out_path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def level(raw_path, seconds):
-    with open(raw_path, "rb") as f:
-        data = f.read(44100 * 4 * int(seconds))
-    count = len(data) // 2
-    samples = struct.unpack("<%dh" % count, data[: 2 * count])
-    print(int((sum(v * v for v in samples) / max(count, 1)) ** 0.5))
-
-
-def fixtures():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out = os.path.join(here, "..", "fixtures", "hostile")
-    os.makedirs(out, exist_ok=True)
-    with open(os.path.join(here, "..", "fixtures", "png", "rgb.png"), "rb") as f:
-        pictures = png_classes(f.read())
-    # One row of grey, a pixel wider than any texture may be.
-    wide = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16385, 1, 8, 0, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(bytes(16386), 9)) + chunk(b"IEND", b""))
-    written = {"huge.png": pictures["huge"], "bigchunk.png": pictures["bigchunk"],
-               "wide.png": wide, "one_bit.bdf": bitmap_font()}
-    for name, data in written.items():
-        with open(os.path.join(out, name), "wb") as f:
-            f.write(data)
-
 
 if __name__ == "__main__":
-    command, arguments = sys.argv[1], sys.argv[2:]
-    if command == "make":
-        make(*arguments)
-    elif command == "run":
-        run(arguments[0], arguments[1:])
-    elif command == "white":
-        white(*arguments)
-    elif command == "level":
-        level(*arguments)
-    elif command == "fixtures":
-        fixtures()
-    else:
-        sys.exit("hostile.py: no command " + command)
+    make(*sys.argv[1:])
