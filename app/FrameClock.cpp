@@ -1,7 +1,7 @@
 #include "app/FrameClock.h"
 
 #include "app/GameState.h"
-#include "platform/PngDecodeThreads.h"
+#include "platform/decoders/PngDecodeThreads.h"
 #include "render/Camera.h"
 #include "render/ScreenSet.h"
 #include "render/SpriteSet.h"

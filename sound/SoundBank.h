@@ -6,7 +6,7 @@ class Mp3Stream;
 // The looping background music and the buggies' seven voices. SDL2_mixer
 // stands in here for the closed audio library the game was designed around:
 // this class is the only place that talks to it. It mixes; the MP3 files are
-// decoded by platform/Mp3Stream, the music while it plays.
+// decoded by platform/decoders/Mp3Stream, the music while it plays.
 class SoundBank {
   public:
     static constexpr int SAMPLE_COUNT = 7;

@@ -1,4 +1,4 @@
-#include "platform/Mp3Stream.h"
+#include "platform/decoders/Mp3Stream.h"
 
 #include <mpg123.h>
 #include <sys/stat.h>

@@ -39,5 +39,3 @@ bool decodePng(const char* fileName, GLint largest, Picture& picture);
 // builds the mipmap chain down to one pixel.
 void fitToTexture(Picture& picture, GLint largest);
 GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint magFilter);
-// GL_MAX_TEXTURE_SIZE of the current context.
-GLint largestTextureSide();
