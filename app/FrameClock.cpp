@@ -9,6 +9,9 @@
 #include "render/TextFont.h"
 #include "sound/SoundBank.h"
 #include "support/Geometry.h"
+#include "world/Blower.h"
+#include "world/BuggySwarm.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>

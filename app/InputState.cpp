@@ -4,7 +4,10 @@
 #include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
+#include "world/Blower.h"
+#include "world/BuggySwarm.h"
 #include "world/Desire.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
