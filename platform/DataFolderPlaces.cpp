@@ -2,16 +2,16 @@
 
 #include <cstdlib>
 
+// Where the game's data is on Linux, and in a page (whose data file is
+// mounted as its working directory, so that it looks no further); Windows
+// has its own (platform/windows).
+
 namespace fs = std::filesystem;
 
 fs::path namedDataFolder() {
     const char* named = std::getenv("ZAVRELLE_DATA");
     return named != nullptr ? fs::path(named) : fs::path();
 }
-
-// Where the game's data is on Linux, and in a page (whose data file is
-// mounted as its working directory, so that it looks no further); Windows
-// has its own (platform/windows).
 
 // The data sits apart from the binary, in the installed tree.
 fs::path programDataFolder() {
