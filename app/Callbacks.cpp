@@ -3,15 +3,11 @@
 #include "app/FrameClock.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
+#include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
 
 #include <GL/glut.h>
-#include <cstdlib>
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/Page.h"
-#endif
 
 namespace {
 
@@ -35,10 +31,7 @@ void registerCallbacks() {
     glutKeyboardUpFunc(onOtherKeyUp);
     glutSpecialFunc(onOtherKey);
     glutSpecialUpFunc(onOtherKey);
-#ifndef __EMSCRIPTEN__
-    // A page the browser does not show gets no frames at all.
-    glutWindowStatusFunc(onWindowStatus);
-#endif
+    watchWindowStatus(onWindowStatus);
 }
 
 void onReshape(int width, int height) {
@@ -62,23 +55,17 @@ void onIdle() {
 }
 
 void onMotion(int x, int y) {
-#ifdef __EMSCRIPTEN__
-    gamePointer(x, y);
-#endif
+    eventPointer(x, y);
     InputState::instance()->onDrag(x, y);
 }
 
 void onPassiveMotion(int x, int y) {
-#ifdef __EMSCRIPTEN__
-    gamePointer(x, y);
-#endif
+    eventPointer(x, y);
     InputState::instance()->onMove(x, y);
 }
 
 void onMouse(int button, int state, int x, int y) {
-#ifdef __EMSCRIPTEN__
-    gamePointer(x, y);
-#endif
+    eventPointer(x, y);
     int shown = GameState;
     InputState::instance()->onButton(button, state, x, y);
     if (GameState != shown) {
@@ -98,12 +85,8 @@ void onKeyboard(unsigned char key, int, int) {
         // Made if need be, so that shutdown always has a clock to free.
         FrameClock::instance();
         FrameClock::shutdown();
-#ifdef __EMSCRIPTEN__
-        leavePage();
+        leaveGame();
         return;
-#else
-        std::exit(0);
-#endif
     case KEY_SHOW_CURSOR:
         showCursor(true);
         break;

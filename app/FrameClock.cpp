@@ -1,7 +1,7 @@
 #include "app/FrameClock.h"
 
 #include "app/GameState.h"
-#include "platform/PngDecodeThreads.h"
+#include "platform/decoders/PngDecodeThreads.h"
 #include "render/Camera.h"
 #include "render/ScreenSet.h"
 #include "render/SpriteSet.h"
@@ -9,6 +9,9 @@
 #include "render/TextFont.h"
 #include "sound/SoundBank.h"
 #include "support/Geometry.h"
+#include "world/Blower.h"
+#include "world/BuggySwarm.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>

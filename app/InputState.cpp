@@ -1,18 +1,17 @@
 #include "app/InputState.h"
 
 #include "app/GameState.h"
+#include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
+#include "world/Blower.h"
+#include "world/BuggySwarm.h"
 #include "world/Desire.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
 #include <algorithm>
-#include <cstdlib>
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/Page.h"
-#endif
 
 InputState* InputState::instance() {
     static InputState* input = new InputState();
@@ -72,12 +71,8 @@ void InputState::onButton(int button, int state, int, int) {
 void handlePlayButton(float worldX, float worldY, bool left, bool middle, bool right,
                       bool pressed) {
     if (GameState == STATE_WON || GameState == STATE_LOST) {
-#ifdef __EMSCRIPTEN__
-        leavePage();
+        leaveGame();
         return;
-#else
-        std::exit(0);
-#endif
     }
     if (GameState != STATE_PLAYING) {
         return;

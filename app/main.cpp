@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "platform/DataFolder.h"
+#include "platform/EventLoop.h"
 #include "platform/LostDisplayExit.h"
 #include "platform/WindowIdentity.h"
 #include "platform/WindowSizeHints.h"
@@ -11,10 +12,6 @@
 #include <GL/glut.h>
 #include <cstdio>
 #include <exception>
-
-#ifdef __EMSCRIPTEN__
-#include "platform/web/Page.h"
-#endif
 
 int main(int argc, char** argv) {
     CommandLine options = CommandLine::parse(argc, argv);
@@ -50,11 +47,7 @@ int main(int argc, char** argv) {
     setWindowIdentity();
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     registerCallbacks();
-#ifdef __EMSCRIPTEN__
-    preparePage();
-#else
-    glutIgnoreKeyRepeat(1);
-#endif
+    prepareEventLoop();
 
     try {
         FrameClock::instance()->init();

@@ -2,8 +2,9 @@
 // one line of status text per frame. Needs an X display (Xvfb will do) and,
 // like the game, the data folder as its working directory.
 
+#include "platform/decoders/PngLoader.h"
+#include "platform/decoders/TextureLimit.h"
 #include "render/Camera.h"
-#include "platform/PngLoader.h"
 #include "render/TextFont.h"
 #include "tests/GlWindow.h"
 

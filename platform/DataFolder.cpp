@@ -2,12 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <system_error>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -19,19 +14,6 @@ const char* const DATA_PARTS[] = {"images", "audio", "fonts"};
 std::string shown(const fs::path& folder) {
     return folder.u8string();
 }
-
-#ifdef _WIN32
-// The unpacked zip keeps the executable beside its data, wherever the
-// player starts it from. Long enough for any path Windows allows.
-void addExecutableFolder(std::vector<fs::path>& folders) {
-    static wchar_t path[32768];
-    DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
-    if (length == 0 || length == sizeof path / sizeof path[0]) {
-        return;
-    }
-    folders.push_back(fs::path(path).parent_path());
-}
-#endif
 
 // What stops the game from looking into the folder, or an empty string.
 std::string accessFault(const std::error_code& error) {
@@ -56,28 +38,13 @@ bool isDataFolder(const fs::path& folder) {
     return false;
 }
 
-fs::path namedDataFolder() {
-#ifdef _WIN32
-    const wchar_t* named = _wgetenv(L"ZAVRELLE_DATA");
-#else
-    const char* named = std::getenv("ZAVRELLE_DATA");
-#endif
-    return named != nullptr ? fs::path(named) : fs::path();
-}
-
 std::vector<fs::path> dataFolderCandidates() {
     std::vector<fs::path> folders;
-#ifdef _WIN32
-    addExecutableFolder(folders);
-#endif
-    fs::path named = namedDataFolder();
-    if (!named.empty()) {
-        folders.push_back(named);
+    for (const fs::path& folder : {programDataFolder(), namedDataFolder(), installedDataFolder()}) {
+        if (!folder.empty()) {
+            folders.push_back(folder);
+        }
     }
-// A Windows game lives where it was unpacked, not in an installed tree.
-#if defined(ZAVRELLE_INSTALLED_DATA) && !defined(_WIN32)
-    folders.push_back(ZAVRELLE_INSTALLED_DATA);
-#endif
 #ifdef ZAVRELLE_SOURCE_DATA
     folders.push_back(ZAVRELLE_SOURCE_DATA);
 #endif

@@ -13,9 +13,15 @@
 // A data folder holds at least one of images/, audio/ and fonts/.
 bool isDataFolder(const std::filesystem::path& folder);
 
+// Where the build looks for its data (platform/DataFolderPlaces, and
+// platform/windows's own); each is empty where the build has no such place.
 // The folder named by ZAVRELLE_DATA; empty when the variable is unset or
 // empty, which both mean that the player named none.
 std::filesystem::path namedDataFolder();
+// The folder of the program itself: the unpacked zip on Windows.
+std::filesystem::path programDataFolder();
+// The data that the package installed.
+std::filesystem::path installedDataFolder();
 
 // Where the game looks, in order, when the working directory is no data
 // folder: on Windows the executable's own folder, then the folder named by

@@ -5,6 +5,7 @@
 // a display counter: each show adds one, each hide takes one away, and the
 // cursor is visible while the counter is zero or more. Without a window both
 // calls change only the counter, so the game's logic can run headless.
+// Each build has its own (platform/x11, platform/windows, platform/web).
 
 // Returns the counter after the change.
 int showCursor(bool show);
@@ -12,3 +13,8 @@ int cursorCounter();
 
 // Moves the system pointer to window pixel (x, y).
 void warpPointer(int x, int y);
+
+// Where the game's pointer is for a pointer event that GLUT reports at
+// (x, y): there on the desktop; in a page, which cannot move the system
+// pointer, where the last warp and the moves since have put the game's own.
+void eventPointer(int& x, int& y);

@@ -1,6 +1,6 @@
 #include "render/SpriteSet.h"
 
-#include "platform/PngDecodeThreads.h"
+#include "platform/decoders/PngDecodeThreads.h"
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>

@@ -3,6 +3,8 @@
 #include "app/GameState.h"
 #include "render/TextFont.h"
 #include "support/Geometry.h"
+#include "world/BuggySwarm.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include <GL/gl.h>

@@ -1,6 +1,6 @@
 #include "render/TextFont.h"
 
-#include "platform/PngLoader.h"
+#include "platform/decoders/TextureLimit.h"
 
 #include FT_BITMAP_H
 #include FT_GLYPH_H

@@ -1,6 +1,6 @@
 #include "render/TexturedQuad.h"
 
-#include "platform/PngLoader.h"
+#include "platform/decoders/PngLoader.h"
 
 #include <GL/gl.h>
 

@@ -1,6 +1,6 @@
 #include "sound/SoundBank.h"
 
-#include "platform/Mp3Stream.h"
+#include "platform/decoders/Mp3Stream.h"
 
 // The game's main is its own, not SDL's: SDL is told so before it starts.
 #define SDL_MAIN_HANDLED

@@ -18,7 +18,8 @@ enum Voice : int {
 
 // The looping background music and the buggies' seven voices. SDL2_mixer
 // mixes and plays them, and this class is the only place that talks to it;
-// the MP3 files are decoded by Mp3Stream, the music while it plays.
+// the MP3 files are decoded by platform/decoders/Mp3Stream, the music while
+// it plays.
 class SoundBank {
   public:
     static constexpr int SAMPLE_COUNT = VOICE_YUMMY;

@@ -2,6 +2,9 @@
 
 #include "app/FrameClock.h"
 #include "app/GameState.h"
+#include "world/Blower.h"
+#include "world/BuggySwarm.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include <cstdint>

@@ -2,6 +2,9 @@
 
 #include "app/GameState.h"
 #include "sound/SoundBank.h"
+#include "world/Blower.h"
+#include "world/BuggySwarm.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include "tests/GlWindow.h"

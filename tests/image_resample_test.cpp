@@ -1,4 +1,4 @@
-#include "platform/ImageResample.h"
+#include "platform/decoders/ImageResample.h"
 
 #include <gtest/gtest.h>
 #include <vector>

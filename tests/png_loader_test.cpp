@@ -1,5 +1,5 @@
-#include "platform/PngDecodeThreads.h"
-#include "platform/PngLoader.h"
+#include "platform/decoders/PngDecodeThreads.h"
+#include "platform/decoders/PngLoader.h"
 #include "render/TexturedQuad.h"
 
 #include "tests/GlWindow.h"

@@ -15,10 +15,12 @@ set(WEB_INCLUDE ${ZAVRELLE_WEB_PREFIX}/include)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-add_library(zavrelle_web_gl STATIC
-  platform/web/DisplayLists.cpp platform/web/GlLayer.cpp platform/web/LegacyGl.cpp
-  platform/web/PagePointer.cpp platform/web/Page.cpp platform/web/VertexBatch.cpp)
-target_include_directories(zavrelle_web_gl PUBLIC ${CMAKE_SOURCE_DIR})
+# The GL layer is a room of its own, which no game source includes: the
+# compiler puts its names before every one.
+zavrelle_room(zavrelle_web_gl
+  SOURCES platform/web/DisplayLists.cpp platform/web/GlLayer.cpp platform/web/LegacyGl.cpp
+    platform/web/VertexBatch.cpp
+  INSIDE platform/web)
 
 # Every source that includes GL sees the layer's names first.
 add_library(OpenGL::GL INTERFACE IMPORTED)

@@ -5,6 +5,7 @@
 #include "render/SpriteSet.h"
 #include "support/Geometry.h"
 #include "support/Random.h"
+#include "world/BuggySwarm.h"
 #include "world/WorldObjects.h"
 
 #include <GL/gl.h>

@@ -2,6 +2,7 @@
 
 #include "app/GameState.h"
 #include "support/Random.h"
+#include "world/BuggySwarm.h"
 #include "world/WorldObjects.h"
 
 namespace {

@@ -1,6 +1,10 @@
 #include "world/WorldObjects.h"
 
+#include "render/StatusDisplay.h"
 #include "support/Random.h"
+#include "world/Blower.h"
+#include "world/BuggySwarm.h"
+#include "world/DesireList.h"
 
 #include <new>
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "render/StatusDisplay.h"
-#include "world/Blower.h"
-#include "world/BuggySwarm.h"
-#include "world/DesireList.h"
-
 #include <cstdint>
 
-// The game world's global objects, constructed before main in this order.
+// The game world's global objects, constructed before main in this order
+// (WorldObjects.cpp). Only their names are declared here: a source that
+// uses one includes its class's header, so a change to one class rebuilds
+// only the sources that use it.
+class BuggySwarm;
+class DesireList;
+class Blower;
+class StatusDisplay;
+
 extern BuggySwarm buggySwarm;
 extern DesireList desireList;
 extern Blower blower;

@@ -1,6 +1,6 @@
 // Every input is a sound file, read as a voice is (decoded whole, up to the
 // voices' bounds) and as the music is (looping, for a few seconds of sound).
-#include "platform/Mp3Stream.h"
+#include "platform/decoders/Mp3Stream.h"
 #include "sound/SoundBank.h"
 #include "tests/fuzz/FuzzInput.h"
 

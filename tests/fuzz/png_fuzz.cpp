@@ -1,5 +1,5 @@
 // Every input is a picture file for pngBind, called as the game calls it.
-#include "platform/PngLoader.h"
+#include "platform/decoders/PngLoader.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <GL/gl.h>

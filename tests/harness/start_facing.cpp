@@ -4,6 +4,7 @@
 //
 //   start_facing SEED
 
+#include "world/Blower.h"
 #include "world/WorldObjects.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/Mp3Stream.h"
+#include "platform/decoders/Mp3Stream.h"
 
 #include <mpg123.h>
 #include <sys/stat.h>
@@ -41,19 +41,14 @@ mpg123_ssize_t readFile(void* file, void* buffer, std::size_t bytes) {
     return got == 0 && std::ferror(static_cast<std::FILE*>(file)) ? -1 : mpg123_ssize_t(got);
 }
 
+// A long holds every offset that off_t does: both have 64 bits on 64-bit
+// Linux and 32 on Windows, so one fseek serves both.
 off_t seekFile(void* file, off_t offset, int whence) {
     std::FILE* stream = static_cast<std::FILE*>(file);
-#ifdef _WIN32
     if (std::fseek(stream, offset, whence) != 0) {
         return -1;
     }
     return std::ftell(stream);
-#else
-    if (fseeko(stream, offset, whence) != 0) {
-        return -1;
-    }
-    return ftello(stream);
-#endif
 }
 
 } // namespace

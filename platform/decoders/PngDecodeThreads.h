@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PngLoader.h"
+#include "platform/decoders/PngLoader.h"
 
 #include <thread>
 #include <vector>

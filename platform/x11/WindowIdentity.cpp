@@ -1,15 +1,8 @@
 #include "platform/WindowIdentity.h"
 
-// A page's icon is its own, and it has no window class.
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+#include "platform/decoders/PngLoader.h"
+#include "platform/x11/GlutXWindow.h"
 
-void setWindowIdentity() {}
-
-#else
-
-#include "platform/PngLoader.h"
-
-#include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -52,11 +45,9 @@ bool appendIcon(const IconFile& file, std::vector<unsigned long>& icons) {
 } // namespace
 
 void setWindowIdentity() {
-    // GLUT keeps its X window to itself, but it is the drawable of the
-    // context that glutCreateWindow has just made current.
-    Display* display = glXGetCurrentDisplay();
-    Window window = glXGetCurrentDrawable();
-    if (display == nullptr || window == None) {
+    Display* display;
+    Window window;
+    if (!glutXWindow(display, window)) {
         return;
     }
     XClassHint* hint = XAllocClassHint();
@@ -77,5 +68,3 @@ void setWindowIdentity() {
     }
     XFlush(display);
 }
-
-#endif

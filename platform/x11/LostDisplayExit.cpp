@@ -1,14 +1,8 @@
 #include "platform/LostDisplayExit.h"
 
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
-
-void exitOnLostDisplay() {}
-void exitWhenWindowDestroyed() {}
-
-#else
+#include "platform/x11/GlutXWindow.h"
 
 #include <GL/glut.h>
-#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <csignal>
 #include <cstdio>
@@ -69,13 +63,7 @@ void exitOnLostDisplay() {
 }
 
 void exitWhenWindowDestroyed() {
-    // GLUT keeps its X window to itself, but it is the drawable of the
-    // context that glutCreateWindow has just made current.
-    watchedDisplay = glXGetCurrentDisplay();
-    watchedWindow = glXGetCurrentDrawable();
-    if (watchedDisplay != nullptr && watchedWindow != None) {
+    if (glutXWindow(watchedDisplay, watchedWindow)) {
         glutTimerFunc(WINDOW_LOOK_MS, lookForWindow, 0);
     }
 }
-
-#endif

@@ -1,4 +1,6 @@
-#include "platform/PngDecodeThreads.h"
+#include "platform/decoders/PngDecodeThreads.h"
+
+#include "platform/decoders/TextureLimit.h"
 
 #include <new>
 #include <system_error>

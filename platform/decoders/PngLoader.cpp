@@ -1,6 +1,7 @@
-#include "platform/PngLoader.h"
+#include "platform/decoders/PngLoader.h"
 
-#include "platform/ImageResample.h"
+#include "platform/decoders/ImageResample.h"
+#include "platform/decoders/TextureLimit.h"
 
 #include <png.h>
 
@@ -243,12 +244,6 @@ GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint 
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
     return texture;
-}
-
-GLint largestTextureSide() {
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    return largest;
 }
 
 GLuint pngBind(const char* fileName, GLint wrap, GLint minFilter, GLint magFilter) {

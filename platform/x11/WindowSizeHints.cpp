@@ -1,23 +1,15 @@
 #include "platform/WindowSizeHints.h"
 
-// A page's canvas has no window manager to ask.
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+#include "platform/x11/GlutXWindow.h"
 
-void fixWindowSize(int, int) {}
-
-#else
-
-#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <cstdio>
 
 void fixWindowSize(int width, int height) {
-    // GLUT keeps its X window to itself, but it is the drawable of the
-    // context that glutCreateWindow has just made current.
-    Display* display = glXGetCurrentDisplay();
-    Window window = glXGetCurrentDrawable();
-    if (display == nullptr || window == None) {
+    Display* display;
+    Window window;
+    if (!glutXWindow(display, window)) {
         return;
     }
     XSizeHints* hints = XAllocSizeHints();
@@ -42,5 +34,3 @@ void fixWindowSize(int width, int height) {
     }
     XFlush(display);
 }
-
-#endif

@@ -40,5 +40,3 @@ bool decodePng(const char* fileName, GLint largest, Picture& picture);
 // texture samples it).
 void fitToTexture(Picture& picture, GLint largest);
 GLuint uploadPicture(const Picture& picture, GLint wrap, GLint minFilter, GLint magFilter);
-// GL_MAX_TEXTURE_SIZE of the current context.
-GLint largestTextureSide();

@@ -1,0 +1,18 @@
+#pragma once
+
+// What GLUT's loop does one way on the desktop (platform/freeglut) and
+// another in a page (platform/web).
+
+// Readies the loop for the game, once its callbacks are registered: a held
+// key gives one key event, not a stream of repeats; in a page the program
+// also lives on between events, even while no timer is waiting (paused).
+void prepareEventLoop();
+
+// Has GLUT tell onStatus whenever the window is shown, covered or hidden. A
+// page the browser does not show gets no frames at all, so nothing is told.
+void watchWindowStatus(void (*onStatus)(int state));
+
+// Ends the game as exit(0) does, static destructors and all. On the desktop
+// it does not return; in a page it stops the page's loop for good and
+// returns, and the caller returns at once to what the page was doing.
+void leaveGame();

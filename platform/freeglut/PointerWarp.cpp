@@ -1,0 +1,13 @@
+#include "platform/SystemCursor.h"
+#include "platform/freeglut/GlutWindow.h"
+
+#include <GL/freeglut.h>
+
+void warpPointer(int x, int y) {
+    if (glutWindowExists()) {
+        glutWarpPointer(x, y);
+    }
+}
+
+// The desktop's GLUT reports each event where the system pointer is.
+void eventPointer(int&, int&) {}
