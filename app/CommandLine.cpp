@@ -82,7 +82,7 @@ std::string CommandLine::usage() {
                        "  left drag          turn the blower\n"
                        "  right button       drop an extra desire at the pointer\n"
                        "  middle button      scatter the swarm\n"
-                       "  P                  pause and resume play (iconifying the window pauses too)\n"
+                       "  P                  pause and resume play\n"
                        "  M                  mute and unmute the music and the voices\n"
                        "  Escape             quit\n"
                        "  1, 2               show, hide the mouse pointer\n"

@@ -17,7 +17,7 @@ add_link_options(-fexceptions)
 
 add_library(zavrelle_web_gl STATIC
   platform/web/DisplayLists.cpp platform/web/GlLayer.cpp platform/web/LegacyGl.cpp
-  platform/web/PagePointer.cpp platform/web/Page.cpp)
+  platform/web/PagePointer.cpp platform/web/Page.cpp platform/web/TouchGestures.cpp)
 target_include_directories(zavrelle_web_gl PUBLIC ${CMAKE_SOURCE_DIR})
 
 # Every source that includes GL sees the layer's names first.

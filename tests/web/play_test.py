@@ -26,7 +26,44 @@ STOPPED_AFTER = 30
 
 
 def open_game(driver, server, query=""):
-    return page.Page(driver, page.address(server, "index.html", query))
+    """The page in a window that leaves the canvas its own 1024x768 CSS
+    pixels, with the controls line below, as the desktop's window shows it."""
+    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
+    game = page.Page(driver, page.address(server, "index.html", query))
+    bar = game.js("return document.getElementById('bar').getBoundingClientRect().height")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
+    poll(10, "the canvas at 1024x768", lambda: (canvas_size(game) == [1024, 768], canvas_size(game)))
+    return game
+
+
+def canvas_size(game):
+    return game.js("var r = arguments[0].getBoundingClientRect(); return [r.width, r.height];", game.canvas)
+
+
+def ends_with(game, ending):
+    """After a game's end, the closing panel says how it ended."""
+    said = game.js("return document.getElementById('ending').textContent")
+    if said != ending:
+        raise Failure("the closing panel says %r, not %r" % (said, ending))
+
+
+def new_game(game, search):
+    """The panel's "New game" opens a game of the seed asked for, or of a
+    new one when none was."""
+    game.driver.find_element(page.By.ID, "again").click()
+    poll(30, "a new game", lambda: (game.js("return document.readyState") == "complete"
+                                    and game.js("return location.search") == search,
+                                    game.js("return location.href")))
+    game.canvas = game.driver.find_element(page.By.ID, "canvas")
+    game.wait_picture(TITLE)
+
+
+def margin_click(game, ending):
+    """A click on the page beside the canvas leaves the end screen running."""
+    game.driver.find_element(page.By.ID, "controls").click()
+    if drawn_during(game) == 0 or game.panel_shown():
+        raise Failure("a click beside the canvas on %s ended the game" % ending)
 
 
 def drawn_during(game):
@@ -142,7 +179,9 @@ def test_play(driver, server):
 
     game.key("\ue00c")  # Escape
     loop_stopped(game)
+    ends_with(game, "Game quit")
     game.check_clean("after Escape")
+    new_game(game, "")
     return "sound after the first click: %s; %s" % (level, dropped)
 
 
@@ -172,9 +211,12 @@ def test_lost(driver, server):
     began = game.start_play(DATA)
     poll(600, "the untouched game to show Game Over!", lambda: ended(game, "lost"))
     took = time.monotonic() - began
+    margin_click(game, "Game Over!")
     game.click(512, 384)
     loop_stopped(game)
+    ends_with(game, "Game Over!")
     game.check_clean("in a lost game")
+    new_game(game, "?seed=6")
     return "Game Over! after %.0f s of play" % took
 
 
@@ -201,8 +243,10 @@ def test_won(driver, server):
     poll(30, "the blower facing the top-right corner", lambda: turned(game, *TOP_RIGHT, 315))
     poll(400, "the game to show Victory!", lambda: ended(game, "won"))
     took = time.monotonic() - began
+    margin_click(game, "Victory!")
     game.click(512, 384)
     loop_stopped(game)
+    ends_with(game, "Victory!")
     game.check_clean("in a won game")
     return "dropped %.0f s into play, Victory! after %.0f s (%s)" % (dropped, took, found)
 
