@@ -15,8 +15,11 @@ void onKeyboard(unsigned char key, int x, int y);
 // Key releases and special keys have no effect.
 void onOtherKey(int key, int x, int y);
 void onOtherKeyUp(unsigned char key, int x, int y);
-// Hidden or fully covered, the window gets no frames until it shows again.
+// Hidden or fully covered, the window gets no frames until it shows again;
+// iconified, it also pauses play.
 void onWindowStatus(int state);
+// Pauses play as P does, unless it is paused already; P resumes it.
+void pauseGame();
 // Asks for frames from the idle loop while the clock wants them, and stops.
 void askForFrames();
 

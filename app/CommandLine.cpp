@@ -83,6 +83,7 @@ std::string CommandLine::usage() {
                        "  right button       drop an extra desire at the pointer\n"
                        "  middle button      scatter the swarm\n"
                        "  P                  pause and resume play\n"
+                       "  M                  mute and unmute the music and the voices\n"
                        "  Escape             quit\n"
                        "  1, 2               show, hide the mouse pointer\n"
                        "\n"

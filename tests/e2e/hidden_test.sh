@@ -1,6 +1,6 @@
 # Iconified under a window manager (openbox), or covered whole by another
 # window, the game asks for no frames and leaves the processor alone; shown
-# again, it draws and plays on.
+# again, it draws and plays on (once P resumes the play that iconifying paused).
 source "$(dirname "$0")/../harness/game.sh"
 harness_start
 
@@ -67,6 +67,8 @@ is_true "$hidden < $HIDDEN_LIMIT" ||
 xdotool windowactivate "$window"
 wait_for "$SCREEN_WAIT" "the window shown again" in_state "$window" Normal >/dev/null
 wait_for "$SCREEN_WAIT" "the status text of play again" in_play "$window" "$test_name-back" >/dev/null
+# Iconified, the game paused itself (mute_iconify_test): P resumes it.
+xdotool windowfocus --sync "$window" key p
 wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window"
 back=$(cpu_share "$GAME_PID")
 
