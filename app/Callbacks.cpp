@@ -12,17 +12,6 @@
 #include "platform/web/Page.h"
 #endif
 
-namespace {
-
-constexpr unsigned char KEY_ESCAPE = 27;
-constexpr unsigned char KEY_SHOW_CURSOR = '1';
-constexpr unsigned char KEY_HIDE_CURSOR = '2';
-// GLUT reports no Pause key; the letter does, in either case.
-constexpr unsigned char KEY_PAUSE = 'p';
-constexpr unsigned char KEY_PAUSE_CAPITAL = 'P';
-
-} // namespace
-
 void registerCallbacks() {
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);

@@ -3,6 +3,13 @@
 // The GLUT callbacks: each fetches the object that owns the event and hands
 // the arguments on unchanged.
 
+constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_SHOW_CURSOR = '1';
+constexpr unsigned char KEY_HIDE_CURSOR = '2';
+// GLUT reports no Pause key; the letter does, in either case.
+constexpr unsigned char KEY_PAUSE = 'p';
+constexpr unsigned char KEY_PAUSE_CAPITAL = 'P';
+
 void registerCallbacks();
 
 void onReshape(int width, int height);

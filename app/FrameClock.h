@@ -14,8 +14,13 @@ class FrameClock {
     static void shutdown();
 
     void init();
+    // The game's start once everything is loaded: the title, the blower at
+    // the bottom centre.
+    void startGame();
     void tick();
     void update();
+    // The world's step of a frame of the play scene, unless paused.
+    void stepWorld();
     void display();
     // One frame of the play scene: the world's step, then everything on the field.
     void playFrame();

@@ -10,6 +10,7 @@
 namespace {
 
 int displayCounter = 0;
+bool warpsAllowed = true;
 
 bool windowExists() {
 #ifdef __EMSCRIPTEN__
@@ -56,7 +57,14 @@ int cursorCounter() {
     return displayCounter;
 }
 
+void allowPointerWarps(bool allowed) {
+    warpsAllowed = allowed;
+}
+
 void warpPointer(int x, int y) {
+    if (!warpsAllowed) {
+        return;
+    }
 #ifdef __EMSCRIPTEN__
     warpGamePointer(x, y);
 #else

@@ -10,5 +10,7 @@
 int showCursor(bool show);
 int cursorCounter();
 
-// Moves the system pointer to window pixel (x, y).
+// Moves the system pointer to window pixel (x, y), unless warps are off.
 void warpPointer(int x, int y);
+// A replay leaves the pointer to the player who watches it.
+void allowPointerWarps(bool allowed);
