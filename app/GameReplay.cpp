@@ -158,12 +158,19 @@ void GameReplay::registerCallbacks() {
 }
 
 int GameReplay::checkHeadless() {
-    FrameClock::readMilliseconds = recordedClock;
-    FrameClock::instance()->startGame();
-    while (playFrame(false)) {
-    }
+    playHeadless();
     std::printf("zavrelle: %s\n", verdict().c_str());
     return differs ? 1 : 0;
+}
+
+void GameReplay::playHeadless() {
+    FrameClock::readMilliseconds = recordedClock;
+    FrameClock* clock = FrameClock::instance();
+    // A clock made earlier in the process goes on from its own time.
+    clockMs = clock->previousMs;
+    clock->startGame();
+    while (playFrame(false)) {
+    }
 }
 
 bool GameReplay::playFrame(bool windowed) {

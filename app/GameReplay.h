@@ -24,6 +24,8 @@ class GameReplay {
     // Without a window: plays the whole recording through and prints the
     // result; returns the exit status.
     int checkHeadless();
+    // The same, in silence: the verdict is left to the caller.
+    void playHeadless();
 
     // Plays the events up to the next frame and that frame, and compares
     // every check value on the way; false when the recording is over.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -16,6 +17,7 @@ constexpr int FORMAT_BYTES = 2;
 constexpr int SEED_BYTES = 4;
 constexpr char FIRST_PRINTABLE = ' ';
 constexpr char LAST_PRINTABLE = '~';
+constexpr const char* TOO_LARGE = "larger than any recording (64 MiB)";
 
 void putFixed(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
@@ -193,6 +195,13 @@ std::string ReplayFile::end(std::uint32_t frames, std::uint64_t digest) {
 }
 
 bool ReplayFile::load(const std::string& path, std::string& error) {
+    // A file known to be too large is refused before any of it is read.
+    std::error_code sizeError;
+    std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && size > MAX_BYTES) {
+        error = TOO_LARGE;
+        return false;
+    }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!in) {
         error = std::strerror(errno);
@@ -205,7 +214,7 @@ bool ReplayFile::load(const std::string& path, std::string& error) {
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
         if (data.size() + got > MAX_BYTES) {
-            error = "larger than any recording (64 MiB)";
+            error = TOO_LARGE;
             return false;
         }
         data.append(buffer, got);
