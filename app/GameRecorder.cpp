@@ -31,8 +31,8 @@ void recordPassiveMotion(int x, int y) {
 }
 
 void recordMouse(int button, int state, int x, int y) {
-    // Buttons beyond the recorded range (GLUT gives the wheel's and the
-    // side buttons' as numbers) do nothing in the game.
+    // Every button counts, the wheel's and the side buttons' too: a release
+    // of any of them ends a turn.
     if (button >= 0 && button <= ReplayFile::MAX_BUTTON) {
         GameRecorder::active->write(ReplayFile::buttonEvent(button, state == GLUT_UP, x, y));
     }

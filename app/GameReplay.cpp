@@ -163,13 +163,13 @@ int GameReplay::checkHeadless() {
     return differs ? 1 : 0;
 }
 
-void GameReplay::playHeadless() {
+void GameReplay::playHeadless(std::uint32_t maxFrames) {
     FrameClock::readMilliseconds = recordedClock;
     FrameClock* clock = FrameClock::instance();
     // A clock made earlier in the process goes on from its own time.
     clockMs = clock->previousMs;
     clock->startGame();
-    while (playFrame(false)) {
+    while (frame < maxFrames && playFrame(false)) {
     }
 }
 

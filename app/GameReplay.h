@@ -24,8 +24,9 @@ class GameReplay {
     // Without a window: plays the whole recording through and prints the
     // result; returns the exit status.
     int checkHeadless();
-    // The same, in silence: the verdict is left to the caller.
-    void playHeadless();
+    // The same, in silence, for up to maxFrames frames: the verdict is left
+    // to the caller.
+    void playHeadless(std::uint32_t maxFrames = UINT32_MAX);
 
     // Plays the events up to the next frame and that frame, and compares
     // every check value on the way; false when the recording is over.

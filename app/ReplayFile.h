@@ -35,7 +35,8 @@ class ReplayFile {
     // recording of this game, and is not read into memory.
     static constexpr std::size_t MAX_BYTES = 64u << 20;
     static constexpr std::uint32_t MAX_GAP_MS = 121;
-    static constexpr int MAX_BUTTON = 31;
+    // X numbers its buttons up to 255, GLUT from 0.
+    static constexpr int MAX_BUTTON = 254;
     // How many frames apart the recorder writes the world's digest.
     static constexpr std::uint32_t CHECK_INTERVAL = 60;
 

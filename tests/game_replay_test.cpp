@@ -11,6 +11,7 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,13 +128,19 @@ GameReplay replayed(const std::string& bytes) {
 class GameReplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / "zavrelle-game-replay-test";
+        // A folder of each test's own: the tests run side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("zavrelle-" + std::string(info()->name()) + "-" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::filesystem::create_directories(dir);
         path = (dir / "game.zrp").string();
         finalDigest = playScriptedGame(path);
         bytes = readAll(path);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
+    static const ::testing::TestInfo* info() {
+        return ::testing::UnitTest::GetInstance()->current_test_info();
+    }
 
     std::filesystem::path dir;
     std::string path;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -148,7 +150,8 @@ TEST(ReplayFile, RefusesEveryKindOfBadFile) {
         {"unknown record", header + "x", "corrupt at byte"},
         {"gap beyond the clamp", header + "f" + static_cast<char>(ReplayFile::MAX_GAP_MS + 1),
          "corrupt"},
-        {"button out of range", header + ReplayFile::buttonEvent(40, 0, 1, 1), "corrupt"},
+        {"button out of range",
+         header + ReplayFile::buttonEvent(ReplayFile::MAX_BUTTON + 1, 0, 1, 1), "corrupt"},
         {"button state neither", header + "b" + '\x00' + '\x02' + '\x00' + '\x00', "corrupt"},
         {"number of six bytes", header + "m\x80\x80\x80\x80\x80\x01" + '\x00', "corrupt"},
         {"number beyond 32 bits", header + "m\xff\xff\xff\xff\x1f" + '\x00', "corrupt"},
@@ -173,7 +176,9 @@ TEST(ReplayFile, RefusesEveryKindOfBadFile) {
 
 TEST(ReplayFile, LoadsFromDiskAndRefusesWhatCannotBeARecording) {
     std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "zavrelle-replay-file-test";
+        std::filesystem::temp_directory_path() /
+        ("zavrelle-replay-file-test-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(dir);
     std::filesystem::path good = dir / "good.zrp";
     std::ofstream(good, std::ios::binary) << sampleGame();

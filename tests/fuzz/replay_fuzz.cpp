@@ -1,6 +1,7 @@
 // Every input is a recording for the replay: read and checked as
 // --replay and --check-replay read one, and, when it is accepted, played
-// through to its end without a window.
+// without a window, for a few seconds of the game: each frame costs a whole
+// step of the world, and what the events do shows within those.
 #include "app/GameReplay.h"
 #include "app/InputState.h"
 #include "world/WorldObjects.h"
@@ -8,6 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+namespace {
+
+constexpr std::uint32_t MAX_FRAMES = 240;
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     GameReplay replay;
@@ -18,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     *InputState::instance() = InputState();
     rebuildWorld(replay.file.seed);
     GameReplay::active = &replay;
-    replay.playHeadless();
+    replay.playHeadless(MAX_FRAMES);
     GameReplay::active = nullptr;
     return 0;
 }
