@@ -10,19 +10,6 @@
 
 #include <GL/glut.h>
 
-namespace {
-
-constexpr unsigned char KEY_ESCAPE = 27;
-constexpr unsigned char KEY_SHOW_CURSOR = '1';
-constexpr unsigned char KEY_HIDE_CURSOR = '2';
-// GLUT reports no Pause key; the letter does, in either case.
-constexpr unsigned char KEY_PAUSE = 'p';
-constexpr unsigned char KEY_PAUSE_CAPITAL = 'P';
-constexpr unsigned char KEY_MUTE = 'm';
-constexpr unsigned char KEY_MUTE_CAPITAL = 'M';
-
-} // namespace
-
 void registerCallbacks() {
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);
@@ -144,8 +131,6 @@ void askForFrames() {
     glutIdleFunc(FrameClock::instance()->wantsFrames() ? onIdle : nullptr);
 }
 
-#ifdef __EMSCRIPTEN__
 void onMusicArrived() {
     FrameClock::instance()->startMusic();
 }
-#endif

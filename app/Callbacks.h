@@ -3,6 +3,15 @@
 // The GLUT callbacks: each fetches the object that owns the event and hands
 // the arguments on unchanged.
 
+constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_SHOW_CURSOR = '1';
+constexpr unsigned char KEY_HIDE_CURSOR = '2';
+// GLUT reports no Pause key; the letter does, in either case.
+constexpr unsigned char KEY_PAUSE = 'p';
+constexpr unsigned char KEY_PAUSE_CAPITAL = 'P';
+constexpr unsigned char KEY_MUTE = 'm';
+constexpr unsigned char KEY_MUTE_CAPITAL = 'M';
+
 void registerCallbacks();
 
 void onReshape(int width, int height);
@@ -23,8 +32,6 @@ void pauseGame();
 // Asks for frames from the idle loop while the clock wants them, and stops.
 void askForFrames();
 
-#ifdef __EMSCRIPTEN__
 // The page's call once the music it fetches after the title is in the
-// game's folder.
+// game's folder; the desktop's music is there from the start.
 extern "C" void onMusicArrived();
-#endif

@@ -71,10 +71,14 @@ void FrameClock::init() {
     ScreenSet::instance()->setRect(FIELD_TOP, FIELD_RIGHT, FIELD_BOTTOM, FIELD_LEFT);
     SoundBank::instance()->init();
     startMusic();
-    GameState = STATE_TITLE;
     spriteSet = new (std::nothrow) SpriteSet(spriteReads);
-    blower.moveTo(0, 0);
     TextFont::instance()->init(FONT_FILE, FONT_SIZE);
+    startGame();
+}
+
+void FrameClock::startGame() {
+    GameState = STATE_TITLE;
+    blower.moveTo(0, 0);
     initialised = true;
 }
 
@@ -129,10 +133,15 @@ void FrameClock::display() {
     glPopMatrix();
 }
 
-void FrameClock::playFrame() {
-    if (initialised && !GamePaused) {
+void FrameClock::stepWorld() {
+    bool inPlay = GameState != STATE_TITLE && GameState != STATE_INSTRUCTIONS;
+    if (inPlay && initialised && !GamePaused) {
         update();
     }
+}
+
+void FrameClock::playFrame() {
+    stepWorld();
     Camera::instance()->applyView();
     ScreenSet::instance()->drawBackground();
     desireList.draw();

@@ -1,17 +1,22 @@
 #include "app/Callbacks.h"
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
+#include "app/GameRecorder.h"
+#include "app/GameReplay.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoop.h"
 #include "platform/LostDisplayExit.h"
 #include "platform/WindowIdentity.h"
 #include "platform/WindowSizeHints.h"
 #include "render/Camera.h"
+#include "support/Random.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 int main(int argc, char** argv) {
     CommandLine options = CommandLine::parse(argc, argv);
@@ -27,11 +32,28 @@ int main(int argc, char** argv) {
         std::puts(CommandLine::version().c_str());
         return 0;
     }
+    std::string replayFile = options.checkFile.empty() ? options.replayFile : options.checkFile;
+    std::string error;
+    if (!replayFile.empty() && !GameReplay::load(replayFile, error)) {
+        std::fprintf(stderr, "zavrelle: %s: %s\n", replayFile.c_str(), error.c_str());
+        return 1;
+    }
+    // Every game knows its seed, so that every game can be recorded; the
+    // world the statics built is built again from it.
+    std::uint32_t seed = GameReplay::active != nullptr ? GameReplay::active->file.seed
+                         : options.seeded              ? options.seed
+                                                       : clockSeed();
+    rebuildWorld(seed);
+    if (!options.checkFile.empty()) {
+        // The world alone, with no window, no picture and no sound.
+        return GameReplay::active->checkHeadless();
+    }
     if (!enterDataFolder()) {
         return 1;
     }
-    if (options.seeded) {
-        rebuildWorld(options.seed);
+    if (!options.recordFile.empty() && !GameRecorder::start(options.recordFile, seed, error)) {
+        std::fprintf(stderr, "zavrelle: %s: %s\n", options.recordFile.c_str(), error.c_str());
+        return 1;
     }
 
     exitOnLostDisplay();
@@ -47,6 +69,12 @@ int main(int argc, char** argv) {
     setWindowIdentity();
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
     registerCallbacks();
+    if (GameRecorder::active != nullptr) {
+        GameRecorder::registerCallbacks();
+    }
+    if (GameReplay::active != nullptr) {
+        GameReplay::active->registerCallbacks();
+    }
     prepareEventLoop();
 
     try {

@@ -3,8 +3,18 @@
 
 #include <GL/freeglut.h>
 
+namespace {
+
+bool warpsAllowed = true;
+
+} // namespace
+
+void allowPointerWarps(bool allowed) {
+    warpsAllowed = allowed;
+}
+
 void warpPointer(int x, int y) {
-    if (glutWindowExists()) {
+    if (warpsAllowed && glutWindowExists()) {
         glutWarpPointer(x, y);
     }
 }

@@ -22,8 +22,20 @@ int cursorCounter() {
     return displayCounter;
 }
 
+namespace {
+
+bool warpsAllowed = true;
+
+} // namespace
+
+void allowPointerWarps(bool allowed) {
+    warpsAllowed = allowed;
+}
+
 void warpPointer(int x, int y) {
-    warpGamePointer(x, y);
+    if (warpsAllowed) {
+        warpGamePointer(x, y);
+    }
 }
 
 void eventPointer(int& x, int& y) {
