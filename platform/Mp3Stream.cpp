@@ -1,8 +1,8 @@
 #include "platform/Mp3Stream.h"
 
+#include "platform/RegularFile.h"
+
 #include <mpg123.h>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace {
 
@@ -24,12 +24,7 @@ bool beginsAsMp3(const unsigned char* start) {
     return sync && version != 1 && layer == 1 && bitRate != 15 && sampleRate != 3;
 }
 
-// A regular file, no bigger than maxBytes, that begins as an MP3.
-bool acceptable(std::FILE* file, long long maxBytes) {
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes) {
-        return false;
-    }
+bool beginsAsMp3(std::FILE* file) {
     unsigned char start[4];
     bool read = std::fread(start, 1, sizeof start, file) == sizeof start;
     std::rewind(file);
@@ -60,11 +55,12 @@ off_t seekFile(void* file, off_t offset, int whence) {
 
 Mp3Stream* Mp3Stream::open(const char* path, long long maxBytes, int outputRate,
                            int outputChannels) {
-    std::FILE* file = std::fopen(path, "rb");
+    long long bytes = 0;
+    std::FILE* file = openRegularFile(path, maxBytes, bytes);
     if (file == nullptr) {
         return nullptr;
     }
-    if (!acceptable(file, maxBytes)) {
+    if (!beginsAsMp3(file)) {
         std::fclose(file);
         return nullptr;
     }
