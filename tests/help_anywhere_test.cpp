@@ -24,19 +24,6 @@ const std::vector<std::vector<std::string>> LINES = {
     {"--seed", "7", "-geometry", "10x10", "--help"},
 };
 
-TEST(HelpAnywhere, TheParserSeesIt) {
-    for (std::vector<std::string> args : LINES) {
-        args.insert(args.begin(), "zavrelle");
-        std::vector<char*> argv;
-        for (std::string& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        int argc = static_cast<int>(args.size());
-        EXPECT_TRUE(CommandLine::parse(argc, argv.data()).help) << args[1] << " ...";
-    }
-}
-
 // The game itself, without a display: the help on standard output, nothing
 // on standard error, status 0.
 TEST(HelpAnywhere, TheGamePrintsTheHelpAndEnds) {

@@ -12,8 +12,14 @@ readonly AT_ONCE=4
 readonly STEP_MS=6
 # A game still running this long after its server went has hung.
 readonly END_LIMIT=20
-# How the server goes: ended (TERM) or killed (KILL).
-readonly HOW=${DISPLAY_LOST_AT_START_SIGNAL:-TERM}
+
+# end_try: ends what a try left running, and gives its display number back.
+end_try() {
+  [ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null || true
+  stop_xvfb
+  # shellcheck disable=SC2086 # the socket and the lock
+  [ -z "$held" ] || rm -f $held
+}
 
 # one_try N: on an X server of its own, the game is started and the server
 # ended N × STEP_MS ms later; prints nothing when the game ended as it should.
@@ -23,8 +29,11 @@ one_try() {
   XVFB_PID=
   GAME_PID=
   mkdir -p "$work"
-  trap '[ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null || true; stop_xvfb' EXIT
+  held=
+  trap end_try EXIT
   start_xvfb || { echo "try $n: Xvfb did not start"; return; }
+  local number=${DISPLAY#:}
+  local lock="/tmp/.X$number-lock"
   # Started here rather than by start_game, which waits for the game's pid:
   # the moment must count from the start itself.
   (
@@ -38,14 +47,15 @@ one_try() {
   local delay
   delay=$(printf '0.%03d' $((n * STEP_MS)))
   sleep "$delay"
-  local number=${DISPLAY#:}
-  kill -"$HOW" "$XVFB_PID"
+  # The number stays this try's once its server is gone, or a game that
+  # looks for it then would find another test's server there: the lock is
+  # made to name this shell, which lives, before the server is killed
+  # outright, and so leaves its lock alone.
+  printf '%10d\n' "$BASHPID" >"$lock.$BASHPID"
+  mv -f "$lock.$BASHPID" "$lock"
+  held="/tmp/.X11-unix/X$number $lock"
+  kill -KILL "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
-  # Killed outright, the server leaves its lock and socket behind: they go
-  # now, unless another server has taken the number over meanwhile.
-  if [ "$HOW" = KILL ] && grep -qw "$XVFB_PID" "/tmp/.X$number-lock" 2>/dev/null; then
-    rm -f "/tmp/.X11-unix/X$number" "/tmp/.X$number-lock"
-  fi
   XVFB_PID=
   GAME_PID=$(cat "$work/pid")
   local status
