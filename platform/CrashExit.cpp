@@ -100,7 +100,7 @@ char detail[256];
     endWithLine(what, said);
 }
 
-#ifdef SA_ONSTACK
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 // A crash from running out of stack still has room for its line.
 char crashStack[64 * 1024];
 #endif
@@ -113,7 +113,8 @@ void setCrashStep(const char* doing) {
 
 void exitInOneLineOnCrash() {
     std::set_terminate(onTerminate);
-#ifndef SA_ONSTACK
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+    // No alternate stack to run on.
     for (const FatalSignal& fatal : FATAL_SIGNALS) {
         std::signal(fatal.number, onFatalSignal);
     }
