@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,13 +37,15 @@ std::string layerOneFrame() {
     return std::string("\xFF\xFF\x10\x00", 4) + std::string(28, '\0');
 }
 
+// A file of the test's own: the tests run side by side, each in its process.
 std::string writeFile(const std::string& name, const std::string& contents) {
     const char* folder = std::getenv("TMPDIR");
-    std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(file, nullptr);
-    std::fwrite(contents.data(), 1, contents.size(), file);
-    std::fclose(file);
+    std::string path =
+        std::string(folder != nullptr ? folder : "/tmp") + "/" + name + "-XXXXXX.mp3";
+    int fd = mkstemps(path.data(), 4);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, contents.data(), contents.size()), static_cast<ssize_t>(contents.size()));
+    close(fd);
     return path;
 }
 
@@ -66,7 +69,7 @@ class Mp3LayersTest : public testing::TestWithParam<Mixed> {
         for (int i = 0; i < OTHER_FRAMES; ++i) {
             contents += GetParam().other();
         }
-        path = writeFile(std::string("zavrelle-layers-") + GetParam().name + ".mp3", contents);
+        path = writeFile(std::string("zavrelle-layers-") + GetParam().name, contents);
     }
     void TearDown() override { std::remove(path.c_str()); }
 };
