@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PrintableText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -71,10 +72,19 @@ bool readSeed(const char* text, std::uint32_t& seed) {
     return true;
 }
 
+bool isHelp(const char* arg) {
+    return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(int& argc, char** argv) {
     CommandLine line;
+    // Anywhere on the line, even where an option's value belongs: a player
+    // who asks for help gets it, whatever else was typed.
+    for (int i = 1; i < argc; ++i) {
+        line.help = line.help || isHelp(argv[i]);
+    }
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -84,12 +94,10 @@ CommandLine CommandLine::parse(int& argc, char** argv) {
         for (const FileOption& option : FILE_OPTIONS) {
             fileOption = fileOption || takeFile(option, argc, argv, i, line);
         }
-        if (fileOption) {
+        if (fileOption || isHelp(arg)) {
             continue;
         }
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            line.help = true;
-        } else if (std::strcmp(arg, "--version") == 0) {
+        if (std::strcmp(arg, "--version") == 0) {
             line.showVersion = true;
         } else if (std::strcmp(arg, SEED_OPTION) == 0) {
             seedOption = true;
@@ -101,7 +109,7 @@ CommandLine CommandLine::parse(int& argc, char** argv) {
             // GLUT's own options take one dash: two are a misspelt option
             // of the game's, which must not start an unseeded game unnoticed.
             if (line.error.empty()) {
-                line.error = std::string("unknown option ") + arg;
+                line.error = "unknown option " + printable(arg);
             }
         } else {
             argv[kept++] = argv[i];
@@ -165,7 +173,7 @@ std::string CommandLine::usage() {
         "of these folders that does (ZAVRELLE_DATA, when set, names the first,\n"
         "which must then be a data folder):\n";
     for (const std::filesystem::path& folder : dataFolderCandidates()) {
-        text += "  " + folder.u8string() + "\n";
+        text += "  " + printable(folder.u8string()) + "\n";
     }
     return text;
 }
