@@ -2,7 +2,8 @@
 # before GLUT opens the display to the first frame, ends the game with one
 # line on standard error and a status of its own, every time: the system's
 # GL may crash under GLUT, but never silently, never by a signal.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
+harness_start
 
 # Tries in all, and how many run side by side, each on an X server of its own.
 readonly TRIES=${DISPLAY_LOST_AT_START_TRIES:-48}
@@ -10,13 +11,11 @@ readonly AT_ONCE=4
 # The moments after the start at which the server goes, spread over what a
 # start-up takes on a busy machine.
 readonly STEP_MS=6
-# A game still running this long after its server went has hung.
-readonly END_LIMIT=20
 
 # end_try: ends what a try left running, and gives its display number back.
 end_try() {
   [ -z "$GAME_PID" ] || kill -KILL "$GAME_PID" 2>/dev/null || true
-  stop_xvfb
+  cleanup 0
   # shellcheck disable=SC2086 # the socket and the lock
   [ -z "$held" ] || rm -f $held
 }
@@ -25,25 +24,13 @@ end_try() {
 # ended N × STEP_MS ms later; prints nothing when the game ended as it should.
 one_try() {
   local n=$1
-  work="$work/try-$n"
-  XVFB_PID=
-  GAME_PID=
-  mkdir -p "$work"
   held=
+  harness_start || { echo "try $n: Xvfb did not start"; return; }
   trap end_try EXIT
-  start_xvfb || { echo "try $n: Xvfb did not start"; return; }
   local number=${DISPLAY#:}
   local lock="/tmp/.X$number-lock"
-  # Started here rather than by start_game, which waits for the game's pid:
-  # the moment must count from the start itself.
-  (
-    cd "$DATA_DIR"
-    "$GAME_BINARY" >"$work/stdout" 2>"$work/stderr" &
-    echo $! >"$work/pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$work/status"
-  ) &
+  # The moment counts from the start itself.
+  start_game "$DATA_DIR"
   local delay
   delay=$(printf '0.%03d' $((n * STEP_MS)))
   sleep "$delay"
@@ -57,14 +44,13 @@ one_try() {
   kill -KILL "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
   XVFB_PID=
-  GAME_PID=$(cat "$work/pid")
   local status
-  status=$(wait_exit "$END_LIMIT")
+  status=$(wait_exit "$PROMPT_EXIT_WAIT")
   local said
   said=$(tr '\n' '|' <"$work/stderr")
   if [ "$status" = timeout ]; then
     kill -KILL "$GAME_PID" 2>/dev/null || true
-    echo "try $n (server gone after $delay s): still running ${END_LIMIT} s later; said: $said"
+    echo "try $n (server gone after $delay s): still running ${PROMPT_EXIT_WAIT} s later; said: $said"
   elif [ "$status" = 0 ] || [ "$status" -ge 128 ]; then
     echo "try $n (server gone after $delay s): status $status, and on standard error: $said"
   elif [ "$(wc -l <"$work/stderr")" != 1 ]; then

@@ -3,13 +3,14 @@
 # it either shows its title and quits on Escape, or ends with one line on
 # standard error ("zavrelle: ..." saying what failed, or the font's own) and
 # status 1; never a death by signal, never an abort's dump.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../harness/game.sh"
 
 # A sanitizer's shadow memory alone is more than any of these limits.
 if ldd "$GAME_BINARY" | grep -q libasan; then
   echo "low_memory_test skipped: the sanitizer build cannot start under a limit"
   exit 77
 fi
+harness_start
 
 readonly FONT_NO_ROOM="Not enough memory for the font's glyphs"
 readonly LIMITS_MB="300 350 400 450 500 600 800 1000 1500 2000 2300 2400 2500 3000"
@@ -17,7 +18,7 @@ readonly LIMITS_MB="300 350 400 450 500 600 800 1000 1500 2000 2300 2400 2500 30
 # A title that finds no room to load is drawn as a picture that cannot be
 # read is: white.
 white="$work/white.png"
-python3 "$here/hostile.py" white "$white"
+/usr/bin/python3 "$harness/white_picture.py" "$white"
 
 # title_or_end: succeeds once the game has ended or shows its title.
 title_or_end() {
@@ -32,18 +33,18 @@ title_or_end() {
 
 for mb in $LIMITS_MB; do
   what="limited to $mb MB"
-  GAME_BINARY=prlimit start_game "$DATA_DIR" --as=$((mb * 1024 * 1024)) "$GAME_BINARY"
+  start_under prlimit --as=$((mb * 1024 * 1024)) -- "$DATA_DIR"
   poll "$SCREEN_WAIT" title_or_end ||
     fail "$what: neither the title nor the end of the game within ${SCREEN_WAIT} s"
   if [ -s "$work/status" ]; then
     expect_exit 1 "$what"
-    [ "$(wc -l <"$work/stderr")" = 1 ] || fail "$what: standard error is not one line"
+    said=$(stderr_line) || fail "$what: standard error is not one line: $said"
     # The font's own failures have their own exact words.
     grep -qE "^(zavrelle: |$FONT_NO_ROOM\$)" "$work/stderr" || fail "$what: the line is not the game's"
     echo "$what: $(cat "$work/stderr")"
   else
     quit_with_escape "$(visible_window)" "$what"
-    [ ! -s "$work/stderr" ] || fail "$what: the game wrote on standard error"
+    nothing_on stderr "$what"
     echo "$what: plays"
   fi
 done

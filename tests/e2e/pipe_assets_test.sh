@@ -4,12 +4,13 @@
 # waits on one. A pipe is as bad as a broken file: a picture draws as a white
 # quad, a sound stays silent, and the game plays on without a word; the font
 # ends the game with its one line and status 1.
-source "$(dirname "$0")/hostile.sh"
+source "$(dirname "$0")/../harness/hostile.sh"
+harness_start
 export SDL_AUDIODRIVER=disk
 
 readonly NO_FACE="FT_New_Face failed (there is probably a problem with your font file)"
 white="$work/white.png"
-python3 "$hostile_py" white "$white"
+/usr/bin/python3 "$harness/white_picture.py" "$white"
 
 # The silent writer of the game's standard input, held open for the whole test.
 mkfifo "$work/input"
@@ -41,14 +42,14 @@ plays() {
   [ "$asset" != images/titlescreen.png ] || picture=$white
   wait_picture "$window" "pipe-${asset//\//-}-$3" "$picture" "$what"
   local level
-  level=$(heard "$what")
+  level=$(sound_level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD" 0 "$what")
   if [ "$asset" = audio/backgroundmusic.mp3 ]; then
     [ "$level" -le "$QUIET" ] || fail "$what: the music is not silent (RMS $level)"
   else
     [ "$level" -gt "$QUIET" ] || fail "$what: the music is silent (RMS $level)"
   fi
   quit_with_escape "$window" "$what"
-  silent_stderr "$what"
+  nothing_on stderr "$what"
   echo "$what: played, without a word"
 }
 

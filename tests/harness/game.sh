@@ -97,7 +97,8 @@ start_under() {
     echo "$status" >"$work/status"
   ) &
   GAME_WAITER=$!
-  poll "$START_WAIT" test -s "$work/pid" || fail "the game was not started"
+  # At once: a test may time what follows from the start.
+  POLL_EVERY=0.005 poll "$START_WAIT" test -s "$work/pid" || fail "the game was not started"
   GAME_PID=$(cat "$work/pid")
   GAME_STARTED=$SECONDS
 }
@@ -134,7 +135,7 @@ poll() {
   shift
   until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
+    sleep "${POLL_EVERY:-0.2}"
   done
 }
 
