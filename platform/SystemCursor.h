@@ -20,3 +20,4 @@ void warpPointer(int x, int y);
 void eventPointer(int& x, int& y);
 // A replay leaves the pointer to the player who watches it.
 void allowPointerWarps(bool allowed);
+bool pointerWarpsAllowed();

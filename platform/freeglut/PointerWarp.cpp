@@ -3,18 +3,8 @@
 
 #include <GL/freeglut.h>
 
-namespace {
-
-bool warpsAllowed = true;
-
-} // namespace
-
-void allowPointerWarps(bool allowed) {
-    warpsAllowed = allowed;
-}
-
 void warpPointer(int x, int y) {
-    if (warpsAllowed && glutWindowExists()) {
+    if (pointerWarpsAllowed() && glutWindowExists()) {
         glutWarpPointer(x, y);
     }
 }

@@ -22,18 +22,8 @@ int cursorCounter() {
     return displayCounter;
 }
 
-namespace {
-
-bool warpsAllowed = true;
-
-} // namespace
-
-void allowPointerWarps(bool allowed) {
-    warpsAllowed = allowed;
-}
-
 void warpPointer(int x, int y) {
-    if (warpsAllowed) {
+    if (pointerWarpsAllowed()) {
         warpGamePointer(x, y);
     }
 }
