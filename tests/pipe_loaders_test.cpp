@@ -6,6 +6,7 @@
 // fails with a word instead of hanging.
 #include "platform/decoders/Mp3Stream.h"
 #include "platform/decoders/PngLoader.h"
+#include "platform/decoders/TextureLimit.h"
 #include "render/TextFont.h"
 #include "sound/SoundBank.h"
 
