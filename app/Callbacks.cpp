@@ -1,8 +1,10 @@
 #include "app/Callbacks.h"
 
 #include "app/FrameClock.h"
+#include "app/GameRecorder.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
+#include "app/ReplayFile.h"
 #include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
@@ -54,14 +56,21 @@ void onPassiveMotion(int x, int y) {
     InputState::instance()->onMove(x, y);
 }
 
-void onMouse(int button, int state, int x, int y) {
-    eventPointer(x, y);
+bool pressButton(int button, int state, int x, int y) {
     int shown = GameState;
     InputState::instance()->onButton(button, state, x, y);
-    if (GameState != shown) {
+    if (GameState == shown) {
+        return false;
+    }
+    FrameClock::instance()->pictureChanged();
+    return true;
+}
+
+void onMouse(int button, int state, int x, int y) {
+    eventPointer(x, y);
+    if (pressButton(button, state, x, y)) {
         // A click has turned the page: its first frame is drawn, and frames
         // go on from there if it moves.
-        FrameClock::instance()->pictureChanged();
         askForFrames();
         glutPostRedisplay();
     }
@@ -123,6 +132,10 @@ void onWindowStatus(int state) {
 
 void pauseGame() {
     if (!GamePaused) {
+        // Recorded as the P it stands for, so that a replay pauses here too.
+        if (GameRecorder::active != nullptr) {
+            GameRecorder::active->write(ReplayFile::keyEvent(KEY_PAUSE));
+        }
         FrameClock::instance()->togglePause();
     }
 }

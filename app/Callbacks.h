@@ -20,6 +20,9 @@ void onIdle();
 void onMotion(int x, int y);
 void onPassiveMotion(int x, int y);
 void onMouse(int button, int state, int x, int y);
+// What a press or release does to the game, without its window: true when
+// it has turned the page (the title to the instructions, say).
+bool pressButton(int button, int state, int x, int y);
 void onKeyboard(unsigned char key, int x, int y);
 // Key releases and special keys have no effect.
 void onOtherKey(int key, int x, int y);

@@ -113,7 +113,11 @@ void playEvent(const ReplayFile::Record& record, bool windowed) {
         onPassiveMotion(record.x, record.y);
         break;
     case ReplayFile::BUTTON:
-        onMouse(record.button, record.state, record.x, record.y);
+        if (windowed) {
+            onMouse(record.button, record.state, record.x, record.y);
+        } else {
+            pressButton(record.button, record.state, record.x, record.y);
+        }
         break;
     case ReplayFile::KEY:
         if (windowed) {
