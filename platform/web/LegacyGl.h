@@ -34,7 +34,9 @@ using browserGl::GLuint;
 using browserGl::GLushort;
 using browserGl::GLvoid;
 
-#include "platform/web/GlCalls.h"
+// Beside this header: it is put before every source, whatever rooms the
+// source sees.
+#include "GlCalls.h"
 
 #define ZAVRELLE_DECLARE_GL(Name, Returns, method, parameters, arguments)                          \
     Returns gl##Name parameters;
