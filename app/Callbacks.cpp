@@ -2,6 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "app/GameRecorder.h"
+#include "app/GameReplay.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
 #include "app/ReplayFile.h"
@@ -56,7 +57,17 @@ void onPassiveMotion(int x, int y) {
     InputState::instance()->onMove(x, y);
 }
 
-bool pressButton(int button, int state, int x, int y) {
+void onMouse(int button, int state, int x, int y) {
+    eventPointer(x, y);
+    if (buttonEvent(button, state, x, y)) {
+        // A click has turned the page: its first frame is drawn, and frames
+        // go on from there if it moves.
+        askForFrames();
+        glutPostRedisplay();
+    }
+}
+
+bool buttonEvent(int button, int state, int x, int y) {
     int shown = GameState;
     InputState::instance()->onButton(button, state, x, y);
     if (GameState == shown) {
@@ -64,16 +75,6 @@ bool pressButton(int button, int state, int x, int y) {
     }
     FrameClock::instance()->pictureChanged();
     return true;
-}
-
-void onMouse(int button, int state, int x, int y) {
-    eventPointer(x, y);
-    if (pressButton(button, state, x, y)) {
-        // A click has turned the page: its first frame is drawn, and frames
-        // go on from there if it moves.
-        askForFrames();
-        glutPostRedisplay();
-    }
 }
 
 void onKeyboard(unsigned char key, int, int) {
@@ -141,6 +142,10 @@ void pauseGame() {
 }
 
 void askForFrames() {
+    // A replay keeps its own idle loop, which goes at the recording's pace.
+    if (GameReplay::active != nullptr) {
+        return;
+    }
     glutIdleFunc(FrameClock::instance()->wantsFrames() ? onIdle : nullptr);
 }
 
