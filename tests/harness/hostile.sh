@@ -115,6 +115,10 @@ readonly SECONDS_HEARD=1
 start_heard() {
   data_with "$2" "$3"
   export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/heard-${2//\//-}-$3.raw"
+  # A run of the same class before this one left its sound here: heard
+  # before this game's driver opens the file anew, it would pass for this
+  # game's.
+  rm -f "$SDL_DISKAUDIOFILE"
   start_watched
   game_window "$1"
   LEVEL=$(sound_level "$SDL_DISKAUDIOFILE" "$SECONDS_HEARD" 0 "$1")

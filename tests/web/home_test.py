@@ -234,7 +234,10 @@ def test_fits_every_window(driver, server):
     for what, width, height, scale in windows:
         viewport(driver, width, height, scale, mobile=width < 500)
         game = open_game(driver, local(server))
-        game.wait_picture(TITLE)
+        try:
+            game.wait_picture(TITLE)
+        except Failure as failure:
+            raise Failure("%s: %s" % (what, failure))
         said.append(fits(game, what))
         for key, code in (("PageDown", 34), (" ", 32)):
             game.key_event(key, "PageDown" if code == 34 else "Space", code)
