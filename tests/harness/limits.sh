@@ -32,3 +32,7 @@ CARRY_WAIT=180
 # 768 picture through a 1024 by 1024 texture may leave: a screen within it
 # shows its picture.
 SCREEN_LIMIT=4
+# The same for a page whose canvas the browser shows at a device scale that
+# is no whole number (a phone's 2.6), resampling it once more on the way to
+# the screenshot.
+SCALED_SCREEN_LIMIT=6

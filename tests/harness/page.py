@@ -234,19 +234,20 @@ class Page:
                 f.write(png)
         return colours.Shot(io.BytesIO(png))
 
-    def shows(self, picture):
-        """(matches, mean difference) of the canvas against a picture."""
+    def shows(self, picture, limit=None):
+        """(matches, mean difference) of the canvas against a picture, within
+        the limit (the desktop's SCREEN_LIMIT unless given)."""
         shot = self.shot()
         reference = Image.open(picture).convert("RGB")
         if (shot.width, shot.height) != reference.size:
             return False, "a canvas of %dx%d" % (shot.width, shot.height)
         a, b = shot.pixels, reference.tobytes()
         mean = sum(abs(x - y) for x, y in zip(a, b)) / len(a)
-        return mean <= LIMITS["SCREEN_LIMIT"], "mean difference %.2f" % mean
+        return mean <= (limit or LIMITS["SCREEN_LIMIT"]), "mean difference %.2f" % mean
 
-    def wait_picture(self, picture):
+    def wait_picture(self, picture, limit=None):
         return poll(LIMITS["SCREEN_WAIT"], "the canvas to show %s" % os.path.basename(picture),
-                    lambda: self.shows(picture))
+                    lambda: self.shows(picture, limit))
 
     # The pointer, in canvas pixels; selenium counts from the element's centre.
     def move(self, x, y):

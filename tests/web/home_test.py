@@ -235,7 +235,7 @@ def test_fits_every_window(driver, server):
         viewport(driver, width, height, scale, mobile=width < 500)
         game = open_game(driver, local(server))
         try:
-            game.wait_picture(TITLE)
+            game.wait_picture(TITLE, None if scale == int(scale) else page.LIMITS["SCALED_SCREEN_LIMIT"])
         except Failure as failure:
             raise Failure("%s: %s" % (what, failure))
         said.append(fits(game, what))
