@@ -107,9 +107,33 @@ def first_frame(driver, server, name, limit=300):
         ms = shown.js("return window.__probe.firstFrame")
         return ms is not None, ms
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests", "harness"))
-sys.path.insert(0, os.path.join(here, "..", "web"))
+    return shown, page.poll(limit, "the first frame of " + name, drawn)
+
+
+def transferred(shown, until=None):
+    """Bytes the page fetched, as they came over the wire, headers and all;
+    only what had fully arrived by until (page ms), if given."""
+    return shown.js("""
+        var until = arguments[0];
+        return performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
+            .filter(function (e) { return until === null || e.responseEnd <= until; })
+            .reduce(function (sum, e) { return sum + e.transferSize; }, 0);""", until)
+
+
+def fetched(shown, name):
+    return shown.js("""var name = "/" + arguments[0];
+        return performance.getEntriesByType("resource")
+            .some(function (e) { return e.name.endsWith(name) && e.responseEnd > 0; });""", name)
+
+
+def watch(driver, shown, seconds):
+    """(frames per second, main-thread ms per frame, main-thread share of a
+    core) over seconds of the page as it is."""
+    busy, frames, began = main_thread_ms(driver), shown.frames(), time.monotonic()
+    page.poll(seconds + 30, "time to pass", lambda: (time.monotonic() - began >= seconds, ""))
+    spent, drawn = main_thread_ms(driver) - busy, shown.frames() - frames
+    wall = time.monotonic() - began
+    return drawn / wall, spent / max(drawn, 1), spent / 1000 / wall
 
 
 def figure(name, value, unit, floor, floor_name):
