@@ -6,19 +6,9 @@
 #include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
+#include "sound/SoundBank.h"
 
 #include <GL/glut.h>
-
-namespace {
-
-constexpr unsigned char KEY_ESCAPE = 27;
-constexpr unsigned char KEY_SHOW_CURSOR = '1';
-constexpr unsigned char KEY_HIDE_CURSOR = '2';
-// GLUT reports no Pause key; the letter does, in either case.
-constexpr unsigned char KEY_PAUSE = 'p';
-constexpr unsigned char KEY_PAUSE_CAPITAL = 'P';
-
-} // namespace
 
 void registerCallbacks() {
     glutReshapeFunc(onReshape);
@@ -100,6 +90,10 @@ void onKeyboard(unsigned char key, int, int) {
         // One frame to show the word, or to take it away again.
         glutPostRedisplay();
         break;
+    case KEY_MUTE:
+    case KEY_MUTE_CAPITAL:
+        SoundBank::instance()->setMuted(!SoundBank::instance()->muted);
+        break;
     default:
         break;
     }
@@ -119,15 +113,24 @@ void onWindowStatus(int state) {
     // Partly covered still counts as seen: some of the field shows.
     FrameClock::instance()->shown =
         state == GLUT_FULLY_RETAINED || state == GLUT_PARTIALLY_RETAINED;
+    // An iconified window is put away, not just covered: its music must not
+    // play on, so play pauses as P pauses it.
+    if (state == GLUT_HIDDEN) {
+        pauseGame();
+    }
     askForFrames();
+}
+
+void pauseGame() {
+    if (!GamePaused) {
+        FrameClock::instance()->togglePause();
+    }
 }
 
 void askForFrames() {
     glutIdleFunc(FrameClock::instance()->wantsFrames() ? onIdle : nullptr);
 }
 
-#ifdef __EMSCRIPTEN__
 void onMusicArrived() {
     FrameClock::instance()->startMusic();
 }
-#endif

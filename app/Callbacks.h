@@ -3,6 +3,15 @@
 // The GLUT callbacks: each fetches the object that owns the event and hands
 // the arguments on unchanged.
 
+constexpr unsigned char KEY_ESCAPE = 27;
+constexpr unsigned char KEY_SHOW_CURSOR = '1';
+constexpr unsigned char KEY_HIDE_CURSOR = '2';
+// GLUT reports no Pause key; the letter does, in either case.
+constexpr unsigned char KEY_PAUSE = 'p';
+constexpr unsigned char KEY_PAUSE_CAPITAL = 'P';
+constexpr unsigned char KEY_MUTE = 'm';
+constexpr unsigned char KEY_MUTE_CAPITAL = 'M';
+
 void registerCallbacks();
 
 void onReshape(int width, int height);
@@ -15,13 +24,14 @@ void onKeyboard(unsigned char key, int x, int y);
 // Key releases and special keys have no effect.
 void onOtherKey(int key, int x, int y);
 void onOtherKeyUp(unsigned char key, int x, int y);
-// Hidden or fully covered, the window gets no frames until it shows again.
+// Hidden or fully covered, the window gets no frames until it shows again;
+// iconified, it also pauses play.
 void onWindowStatus(int state);
+// Pauses play as P does, unless it is paused already; P resumes it.
+void pauseGame();
 // Asks for frames from the idle loop while the clock wants them, and stops.
 void askForFrames();
 
-#ifdef __EMSCRIPTEN__
 // The page's call once the music it fetches after the title is in the
-// game's folder.
+// game's folder; the desktop's music is there from the start.
 extern "C" void onMusicArrived();
-#endif

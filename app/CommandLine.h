@@ -17,6 +17,10 @@ class CommandLine {
     bool showVersion = false;
     bool seeded = false;
     std::uint32_t seed = 0;
+    // The files of --record, --replay and --check-replay; empty when not given.
+    std::string recordFile;
+    std::string replayFile;
+    std::string checkFile;
     // Set when an option is misused; says what was wrong.
     std::string error;
 };

@@ -1,6 +1,7 @@
 #include "app/FrameClock.h"
 
 #include "app/GameState.h"
+#include "platform/CrashExit.h"
 #include "platform/EventLoop.h"
 #include "platform/decoders/PngDecodeThreads.h"
 #include "render/Camera.h"
@@ -72,10 +73,9 @@ void FrameClock::init() {
         // frame needs: the rest is built once it shows, a piece at a time.
         ScreenSet::instance()->loadTitle();
         ScreenSet::instance()->setRect(FIELD_TOP, FIELD_RIGHT, FIELD_BOTTOM, FIELD_LEFT);
-        GameState = STATE_TITLE;
-        blower.moveTo(0, 0);
         piecesBuilt = 0;
         callWhenIdle(buildNextPiece);
+        startGame();
         return;
     }
     // The sprites' files are read while the screens are made and the sound
@@ -85,10 +85,14 @@ void FrameClock::init() {
     ScreenSet::instance()->setRect(FIELD_TOP, FIELD_RIGHT, FIELD_BOTTOM, FIELD_LEFT);
     SoundBank::instance()->init();
     startMusic();
-    GameState = STATE_TITLE;
     spriteSet = new (std::nothrow) SpriteSet(spriteReads);
-    blower.moveTo(0, 0);
     TextFont::instance()->init(FONT_FILE, FONT_SIZE);
+    startGame();
+}
+
+void FrameClock::startGame() {
+    GameState = STATE_TITLE;
+    blower.moveTo(0, 0);
     initialised = true;
 }
 
@@ -104,17 +108,23 @@ void FrameClock::buildNextPiece() {
 }
 
 bool FrameClock::buildUpTo(int last) {
+    // As when the loading fails before the first frame: one line, status 1.
+    setCrashStep("loading the game");
     try {
         while (piecesBuilt <= last) {
             buildPiece(piecesBuilt);
             ++piecesBuilt;
         }
+    } catch (const std::bad_alloc&) {
+        std::fputs("zavrelle: not enough memory while loading the game\n", stderr);
+        leaveGame(1);
+        return false;
     } catch (const std::exception& error) {
-        // As when the start-up fails before the first frame: one line, status 1.
         std::fprintf(stderr, "%s\n", error.what());
         leaveGame(1);
         return false;
     }
+    setCrashStep("running");
     return true;
 }
 
@@ -135,7 +145,6 @@ void FrameClock::buildPiece(int piece) {
         break;
     default:
         TextFont::instance()->init(FONT_FILE, FONT_SIZE);
-        initialised = true;
         break;
     }
 }
@@ -206,10 +215,15 @@ void FrameClock::display() {
     glPopMatrix();
 }
 
-void FrameClock::playFrame() {
-    if (initialised && !GamePaused) {
+void FrameClock::stepWorld() {
+    bool inPlay = GameState != STATE_TITLE && GameState != STATE_INSTRUCTIONS;
+    if (inPlay && initialised && !GamePaused) {
         update();
     }
+}
+
+void FrameClock::playFrame() {
+    stepWorld();
     Camera::instance()->applyView();
     ScreenSet::instance()->drawBackground();
     desireList.draw();

@@ -18,8 +18,13 @@ class FrameClock {
     // page calls it again once the music file, fetched after the title, has
     // landed in the game's folder.
     void startMusic();
+    // The game's start once what the title needs is loaded: the title, the
+    // blower at the bottom centre.
+    void startGame();
     void tick();
     void update();
+    // The world's step of a frame of the play scene, unless paused.
+    void stepWorld();
     void display();
     // One frame of the play scene: the world's step, then everything on the field.
     void playFrame();

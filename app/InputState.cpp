@@ -48,9 +48,12 @@ void InputState::onDrag(int x, int y) {
 }
 
 void InputState::onButton(int button, int state, int, int) {
-    if (button >= 0 && button < BUTTON_COUNT) {
-        buttons[button] = static_cast<std::int16_t>(state);
+    // GLUT reports each notch of the wheel as a press of a button beyond
+    // the three, and a browser its back and forward buttons: none is a click.
+    if (button < 0 || button >= BUTTON_COUNT) {
+        return;
     }
+    buttons[button] = static_cast<std::int16_t>(state);
     if (state == GLUT_DOWN && GameState == STATE_TITLE) {
         GameState = STATE_INSTRUCTIONS;
         return;

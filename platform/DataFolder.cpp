@@ -1,5 +1,7 @@
 #include "platform/DataFolder.h"
 
+#include "platform/PrintableText.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -10,9 +12,10 @@ namespace {
 
 const char* const DATA_PARTS[] = {"images", "audio", "fonts"};
 
-// As the player would write it, in UTF-8 on every system.
+// As the player would write it, in UTF-8 on every system, and on one line
+// whatever it holds.
 std::string shown(const fs::path& folder) {
-    return folder.u8string();
+    return printable(folder.u8string());
 }
 
 // What stops the game from looking into the folder, or an empty string.

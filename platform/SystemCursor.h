@@ -11,10 +11,13 @@
 int showCursor(bool show);
 int cursorCounter();
 
-// Moves the system pointer to window pixel (x, y).
+// Moves the system pointer to window pixel (x, y), unless warps are off.
 void warpPointer(int x, int y);
 
 // Where the game's pointer is for a pointer event that GLUT reports at
 // (x, y): there on the desktop; in a page, which cannot move the system
 // pointer, where the last warp and the moves since have put the game's own.
 void eventPointer(int& x, int& y);
+// A replay leaves the pointer to the player who watches it.
+void allowPointerWarps(bool allowed);
+bool pointerWarpsAllowed();

@@ -1,6 +1,7 @@
 #include "render/Camera.h"
 
 #include "support/Geometry.h"
+#include "support/PortableMath.h"
 
 #include <GL/glut.h>
 #include <cmath>
@@ -37,5 +38,5 @@ void Camera::applyView() const {
 
 double Camera::halfExtent() const {
     float halfAngle = static_cast<float>(fieldOfView * 0.5);
-    return std::fabs(position[2]) * std::tan(degreesToRadians(halfAngle));
+    return std::fabs(position[2]) * portableTan(degreesToRadians(halfAngle));
 }

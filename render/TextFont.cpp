@@ -1,5 +1,6 @@
 #include "render/TextFont.h"
 
+#include "platform/decoders/RegularFile.h"
 #include "platform/decoders/TextureLimit.h"
 
 #include FT_BITMAP_H
@@ -22,6 +23,10 @@ constexpr FT_UInt FONT_DPI = 96;
 // The text of one print call, terminator included.
 constexpr int TEXT_BYTES = 256;
 constexpr float LINE_SPACING = 1.5873016f;
+// Hundreds of times the game's font; a bigger file is no font of its.
+constexpr long long MAX_FONT_FILE_BYTES = 16LL << 20;
+constexpr const char* NO_FACE =
+    "FT_New_Face failed (there is probably a problem with your font file)";
 
 // No real glyph is more than a few ems across; a font that says otherwise
 // would cost gigabytes of texels.
@@ -216,10 +221,16 @@ void TextFont::init(const char* fileName, unsigned size) {
     }
     // Declared after the library, so that the face goes first on every way out.
     LibraryHandle library(rawLibrary);
+    // Read whole, with the file's bound, and only then handed to FreeType,
+    // which keeps reading it from memory; it outlives the face.
+    std::vector<unsigned char> file;
+    if (!readRegularFile(fileName, MAX_FONT_FILE_BYTES, file) || file.empty()) {
+        throw std::runtime_error(NO_FACE);
+    }
     FT_Face rawFace;
-    if (FT_New_Face(library.get(), fileName, 0, &rawFace) != 0) {
-        throw std::runtime_error(
-            "FT_New_Face failed (there is probably a problem with your font file)");
+    if (FT_New_Memory_Face(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0,
+                           &rawFace) != 0) {
+        throw std::runtime_error(NO_FACE);
     }
     FaceHandle face(rawFace);
     FT_Set_Char_Size(face.get(), size * 64, size * 64, FONT_DPI, FONT_DPI);

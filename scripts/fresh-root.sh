@@ -5,6 +5,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/debian-sources.sh"
 
 fresh_root_dir=""
 fresh_root_mounts=()
+# Every such root is of this Debian release.
+readonly FRESH_ROOT_SUITE=bookworm
+
+# need_root NAME: debootstrap and chroot are root's alone; a script run by
+# anyone else says so and ends.
+need_root() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "$1: needs root, for debootstrap and chroot" >&2
+    exit 1
+  fi
+}
 
 # remove_fresh_root: unmounts what make_fresh_root lent the root, and removes
 # the root unless a mount still holds it.

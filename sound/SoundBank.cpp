@@ -6,6 +6,7 @@
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -109,11 +110,23 @@ Mix_Chunk* loadVoice(const char* path, int channels) {
     return chunk;
 }
 
+// Whether the player has muted the game; read by the mixer's thread.
+std::atomic<bool> musicMuted{false};
+
 // The mixer's thread asks for the music here; once the file has ended for
-// good, silence follows.
+// good, silence follows. Muted, the music goes on unheard, so that it is
+// further on when it is heard again, as a muted radio is.
 void mixMusic(void* music, Uint8* out, int bytes) {
     int filled = static_cast<Mp3Stream*>(music)->read(out, bytes);
     std::memset(out + filled, 0, std::size_t(bytes - filled));
+    if (musicMuted) {
+        std::memset(out, 0, std::size_t(filled));
+    }
+}
+
+// The voices' loudness for the mixer: none while muted.
+int voiceVolume(bool muted) {
+    return muted ? 0 : MIX_MAX_VOLUME;
 }
 
 } // namespace
@@ -148,6 +161,7 @@ void SoundBank::init() {
         Mix_GroupChannels(firstChannel(number), firstChannel(number) + PLAYBACKS_PER_SAMPLE - 1,
                           number);
     }
+    setMuted(muted);
     // Decoded whole into memory now, so that a voice starts at once.
     int channels = outputChannels();
     for (const SampleFile& file : SAMPLE_FILES) {
@@ -201,5 +215,15 @@ void SoundBank::setPaused(bool paused) {
             Mix_HookMusic(mixMusic, music);
         }
         Mix_Resume(-1);
+    }
+}
+
+void SoundBank::setMuted(bool mute) {
+    muted = mute;
+    musicMuted = mute;
+    if (opened) {
+        // Channel -1 is every voice's channel at once; a play keeps the
+        // loudness of its channel.
+        Mix_Volume(-1, voiceVolume(muted));
     }
 }

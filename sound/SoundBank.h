@@ -46,7 +46,11 @@ class SoundBank {
     void playMusic(const char* path);
     // Holds the music and every voice where they are, or lets them go on.
     void setPaused(bool paused);
+    // Silences the music and every voice, which play on unheard, or lets
+    // them be heard again; the player's choice lasts for the run only.
+    void setMuted(bool muted);
 
     // Whether the audio output opened; without it there is nothing to pause.
     bool opened = false;
+    bool muted = false;
 };

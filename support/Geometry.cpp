@@ -1,11 +1,13 @@
 #include "support/Geometry.h"
 
+#include "support/PortableMath.h"
+
 #include <cmath>
 
 double angleDegrees(float x0, float y0, float x1, float y1) {
     double dy = static_cast<double>(y1) - y0;
     double dx = static_cast<double>(x1) - x0;
-    double a = std::atan2(dy, dx) * 57.29577951308232;
+    double a = portableAtan2(dy, dx) * 57.29577951308232;
     if (a < 0) {
         a += 360;
         // A direction a hair below the +x axis would otherwise come out as 360.

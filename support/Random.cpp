@@ -15,7 +15,7 @@ constexpr int RANDOM_STEPS = 10000;
 void seedOnce() {
     if (!seeded) {
         seeded = true;
-        state = static_cast<std::uint32_t>(std::time(nullptr));
+        state = clockSeed();
     }
 }
 
@@ -25,6 +25,10 @@ int draw() {
 }
 
 } // namespace
+
+std::uint32_t clockSeed() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
 
 int randomInt(int n) {
     seedOnce();

@@ -15,6 +15,9 @@ double randomFloat(float a, float b);
 // From c - s up to just below c + s.
 double randomAround(float c, float s);
 
+// The seed an unseeded game starts from: the wall clock's second.
+std::uint32_t clockSeed();
+
 // Start the source from a known state, so that a game or a test can be
 // replayed; setting the state counts as the seeding.
 void setRandomState(std::uint32_t state);

@@ -81,8 +81,9 @@ TEST(CommandLine, RefusesASeedThatIsNoWholeNumberOf32Bits) {
 
 TEST(CommandLine, UsageTellsTheControlsTheSeedAndWhereTheDataIs) {
     std::string usage = CommandLine::usage();
-    for (const char* part : {"--seed N", "--help", "--version", "Escape", "pause", "ZAVRELLE_DATA",
-                             "images/, audio/ and fonts/"}) {
+    for (const char* part :
+         {"--seed N", "--record FILE", "--replay FILE", "--check-replay FILE", "--help",
+          "--version", "Escape", "pause", "ZAVRELLE_DATA", "images/, audio/ and fonts/"}) {
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(CommandLine::version().rfind("zavrelle ", 0), 0u);
@@ -110,5 +111,52 @@ TEST(CommandLine, RefusesALongOptionItDoesNotKnowNamingIt) {
         SCOPED_TRACE(c.args[0]);
         EXPECT_NE(parsed.line.error.find(c.named), std::string::npos) << parsed.line.error;
         EXPECT_EQ(parsed.line.error.find('\n'), std::string::npos) << parsed.line.error;
+    }
+}
+
+TEST(CommandLine, TakesTheFilesOfRecordingAndReplaying) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string record, replay, check;
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {
+        {{"--record", "a.zrp"}, "a.zrp", "", "", {}},
+        {{"--record=b c.zrp", "-sync"}, "b c.zrp", "", "", {"-sync"}},
+        {{"--seed", "5", "--record", "--seed"}, "--seed", "", "", {}},
+        {{"--replay", "r.zrp"}, "", "r.zrp", "", {}},
+        {{"-display", ":3", "--replay=r.zrp"}, "", "r.zrp", "", {"-display", ":3"}},
+        {{"--check-replay", "c.zrp"}, "", "", "c.zrp", {}},
+    };
+    for (const Case& c : cases) {
+        Parsed parsed = parse(c.args);
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(parsed.line.error, "");
+        EXPECT_EQ(parsed.line.recordFile, c.record);
+        EXPECT_EQ(parsed.line.replayFile, c.replay);
+        EXPECT_EQ(parsed.line.checkFile, c.check);
+        EXPECT_EQ(parsed.left, c.left);
+    }
+}
+
+TEST(CommandLine, RefusesAFileOptionWithoutItsFileOrMixedWithAnother) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--record"}, "--record needs a file"},
+        {{"--replay="}, "--replay needs a file"},
+        {{"--check-replay"}, "--check-replay needs a file"},
+        {{"--record", "a", "--replay", "b"}, "one at a time"},
+        {{"--replay", "a", "--check-replay", "b"}, "one at a time"},
+        {{"--seed", "1", "--replay", "a"}, "its own seed"},
+        {{"--check-replay", "a", "--seed=1"}, "its own seed"},
+        {{"--recording", "a"}, "unknown option --recording"},
+    };
+    for (const Case& c : cases) {
+        Parsed parsed = parse(c.args);
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_NE(parsed.line.error.find(c.says), std::string::npos) << parsed.line.error;
     }
 }

@@ -4,12 +4,12 @@
 #include "platform/SystemCursor.h"
 #include "render/SpriteSet.h"
 #include "support/Geometry.h"
+#include "support/PortableMath.h"
 #include "support/Random.h"
 #include "world/BuggySwarm.h"
 #include "world/WorldObjects.h"
 
 #include <GL/gl.h>
-#include <cmath>
 
 namespace {
 
@@ -32,16 +32,16 @@ void Blower::update(float) {
 
 void Blower::formCone(float cone[3][2]) const {
     double theta = degreesToRadians(angle);
-    double c = std::cos(theta);
-    double s = std::sin(theta);
+    double c = portableCos(theta);
+    double s = portableSin(theta);
     // (3, 5) and (-3, 5) turned by the angle, made unit length and carried
     // out to the corners all in double, so each corner is rounded once.
     double rightX = CONE_ACROSS * c - CONE_ALONG * s;
     double rightY = CONE_ACROSS * s + CONE_ALONG * c;
     double leftX = -CONE_ACROSS * c - CONE_ALONG * s;
     double leftY = -CONE_ACROSS * s + CONE_ALONG * c;
-    double rightReach = CONE_LENGTH / std::hypot(rightX, rightY);
-    double leftReach = CONE_LENGTH / std::hypot(leftX, leftY);
+    double rightReach = CONE_LENGTH / portableHypot(rightX, rightY);
+    double leftReach = CONE_LENGTH / portableHypot(leftX, leftY);
     cone[0][0] = x;
     cone[0][1] = y;
     cone[1][0] = static_cast<float>(x + rightReach * rightX);

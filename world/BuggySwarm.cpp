@@ -3,6 +3,7 @@
 #include "app/GameState.h"
 #include "sound/SoundBank.h"
 #include "support/Geometry.h"
+#include "support/PortableMath.h"
 #include "support/Random.h"
 #include "world/Blower.h"
 #include "world/Desire.h"
@@ -10,7 +11,6 @@
 #include "world/WorldObjects.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -139,6 +139,6 @@ void BuggySwarm::applyAirCone(const float triangle[3][2], const Blower& source) 
         // distance or beyond; it is pushed like the rim, not by a logarithm of
         // nothing.
         b.pushStrength =
-            d < Blower::CONE_LENGTH ? PUSH_FACTOR * std::log(Blower::CONE_LENGTH - d) : 0;
+            d < Blower::CONE_LENGTH ? PUSH_FACTOR * portableLog(Blower::CONE_LENGTH - d) : 0;
     }
 }

@@ -1,8 +1,11 @@
 #include "platform/decoders/Mp3Stream.h"
 
+#include "platform/decoders/RegularFile.h"
+
 #include <mpg123.h>
-#include <sys/stat.h>
-#include <sys/types.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -24,12 +27,7 @@ bool beginsAsMp3(const unsigned char* start) {
     return sync && version != 1 && layer == 1 && bitRate != 15 && sampleRate != 3;
 }
 
-// A regular file, no bigger than maxBytes, that begins as an MP3.
-bool acceptable(std::FILE* file, long long maxBytes) {
-    struct stat info;
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes) {
-        return false;
-    }
+bool beginsAsMp3(std::FILE* file) {
     unsigned char start[4];
     bool read = std::fread(start, 1, sizeof start, file) == sizeof start;
     std::rewind(file);
@@ -55,11 +53,12 @@ off_t seekFile(void* file, off_t offset, int whence) {
 
 Mp3Stream* Mp3Stream::open(const char* path, long long maxBytes, int outputRate,
                            int outputChannels) {
-    std::FILE* file = std::fopen(path, "rb");
+    long long bytes = 0;
+    std::FILE* file = openRegularFile(path, maxBytes, bytes);
     if (file == nullptr) {
         return nullptr;
     }
-    if (!acceptable(file, maxBytes)) {
+    if (!beginsAsMp3(file)) {
         std::fclose(file);
         return nullptr;
     }
@@ -104,30 +103,70 @@ bool Mp3Stream::startDecoder(int outputRate, int outputChannels) {
     int channels = 0;
     int encoding = 0;
     mpg123_frameinfo frame;
-    return mpg123_replace_reader_handle(decoder, readFile, seekFile, nullptr) == MPG123_OK &&
-           mpg123_open_handle(decoder, file) == MPG123_OK &&
-           mpg123_getformat(decoder, &rate, &channels, &encoding) == MPG123_OK &&
-           rate == outputRate && channels == outputChannels && encoding == MPG123_ENC_SIGNED_16 &&
+    if (mpg123_replace_reader_handle(decoder, readFile, seekFile, nullptr) != MPG123_OK ||
+        mpg123_open_handle(decoder, file) != MPG123_OK ||
+        mpg123_getformat(decoder, &rate, &channels, &encoding) != MPG123_OK || rate != outputRate ||
+        channels != outputChannels || encoding != MPG123_ENC_SIGNED_16 ||
+        mpg123_info(decoder, &frame) != MPG123_OK || frame.layer != 3) {
+        return false;
+    }
+    // To learn the format mpg123 has read the first frame, which then waits
+    // to be decoded, unless it only leads up to the sound.
+    frameWaiting = mpg123_framedata(decoder, nullptr, nullptr, nullptr) == MPG123_OK;
+    return true;
+}
+
+bool Mp3Stream::nextLayerThreeFrame() {
+    int result = mpg123_framebyframe_next(decoder);
+    return (result == MPG123_OK || result == MPG123_NEW_FORMAT) && layerThreeWaits();
+}
+
+bool Mp3Stream::layerThreeWaits() {
+    mpg123_frameinfo frame;
+    return mpg123_framedata(decoder, nullptr, nullptr, nullptr) == MPG123_OK &&
            mpg123_info(decoder, &frame) == MPG123_OK && frame.layer == 3;
+}
+
+void Mp3Stream::endOrStartAgain() {
+    pending = nullptr;
+    pendingBytes = 0;
+    frameWaiting = false;
+    // A looping file starts again at its end, and at damage too long to
+    // skip: it plays what it holds.
+    if (loop && soundedSinceStart && mpg123_seek(decoder, 0, SEEK_SET) >= 0) {
+        soundedSinceStart = false;
+        // The seek may have read the first frame already.
+        frameWaiting = layerThreeWaits();
+    } else {
+        finished = true;
+    }
 }
 
 int Mp3Stream::read(std::uint8_t* out, int bytes) {
     int filled = 0;
     while (filled < bytes && !finished) {
-        std::size_t got = 0;
-        int result = mpg123_read(decoder, out + filled, std::size_t(bytes - filled), &got);
-        filled += int(got);
-        soundedSinceStart = soundedSinceStart || got > 0;
-        if (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
+        if (pendingBytes > 0) {
+            std::size_t given = std::min(pendingBytes, std::size_t(bytes - filled));
+            std::memcpy(out + filled, pending, given);
+            pending += given;
+            pendingBytes -= given;
+            filled += int(given);
             continue;
         }
-        // A looping file starts again at its end, and at damage too long to
-        // skip: it plays what it holds.
-        if (loop && soundedSinceStart && mpg123_seek(decoder, 0, SEEK_SET) >= 0) {
-            soundedSinceStart = false;
-        } else {
-            finished = true;
+        if (!frameWaiting && !nextLayerThreeFrame()) {
+            endOrStartAgain();
+            continue;
         }
+        frameWaiting = false;
+        unsigned char* audio = nullptr;
+        std::size_t got = 0;
+        if (mpg123_framebyframe_decode(decoder, nullptr, &audio, &got) != MPG123_OK) {
+            endOrStartAgain();
+            continue;
+        }
+        pending = audio;
+        pendingBytes = got;
+        soundedSinceStart = soundedSinceStart || got > 0;
     }
     return filled;
 }

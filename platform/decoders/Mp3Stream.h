@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -10,9 +11,10 @@ typedef struct mpg123_handle_struct mpg123_handle;
 // whatever the file's own rate and channels (mpg123 resamples). The
 // voices and the music are both read through it, so both take the same
 // files: a regular file that begins with an ID3v2 tag or an MPEG Layer III
-// frame, and whose first frame mpg123 finds to be Layer III. The decoder is
-// told to keep quiet: junk in a file is skipped without a word, in the
-// middle of play as at loading.
+// frame, and whose first frame mpg123 finds to be Layer III. Every frame is
+// looked at before it is decoded, and one of another layer is damage: the
+// decoder, told to keep quiet, still speaks of some of theirs. Junk in a
+// file is skipped without a word, in the middle of play as at loading.
 class Mp3Stream {
   public:
     std::FILE* file = nullptr;
@@ -25,6 +27,11 @@ class Mp3Stream {
     // Nothing more will come: the end of a file that does not loop, or a
     // decoder error (what came before it stays).
     bool finished = false;
+    // A frame looked at and found to be Layer III, not yet decoded.
+    bool frameWaiting = false;
+    // Decoded sound not yet handed out, in the decoder's own buffer.
+    const std::uint8_t* pending = nullptr;
+    std::size_t pendingBytes = 0;
 
     // The file at path, when it is a regular file of at most maxBytes that
     // begins as an MP3 and decodes; null otherwise.
@@ -38,4 +45,11 @@ class Mp3Stream {
 
   private:
     bool startDecoder(int outputRate, int outputChannels);
+    // Looks at the next frame; false at the end, at damage, or at a frame of
+    // another layer.
+    bool nextLayerThreeFrame();
+    // Whether the frame read last waits to be decoded, and is Layer III.
+    bool layerThreeWaits();
+    // At the end or at damage: a looping file that gave sound starts again.
+    void endOrStartAgain();
 };

@@ -1,6 +1,7 @@
 #include "platform/decoders/PngLoader.h"
 
 #include "platform/decoders/ImageResample.h"
+#include "platform/decoders/RegularFile.h"
 #include "platform/decoders/TextureLimit.h"
 
 #include <png.h>
@@ -21,6 +22,9 @@ constexpr png_uint_32 MAX_PNG_SIDE = 16384;
 // No chunk that the game reads comes near this; a header that declares a
 // longer one is refused before libpng reserves room for it.
 constexpr png_alloc_size_t MAX_CHUNK_BYTES = 1 << 20;
+// Many times the largest picture of the game; a bigger file is refused
+// before a byte of it is read.
+constexpr long long MAX_PNG_FILE_BYTES = 64LL << 20;
 // Deflate encodes at most 258 bytes in 2 bits, so a file cannot unpack to
 // more than this many times its own size.
 constexpr std::size_t MAX_INFLATE_RATIO = 1032;
@@ -45,28 +49,18 @@ void limitReading(png_structp png, png_uint_32 largestSide) {
 
 // Whether a file of this many bytes can unpack to this many; a header that
 // claims more is lying or the file is cut short.
-bool canHold(long fileBytes, double bytes) {
+bool canHold(long long fileBytes, double bytes) {
     return fileBytes > 0 && bytes <= static_cast<double>(fileBytes) * MAX_INFLATE_RATIO;
-}
-
-long sizeOf(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0) {
-        return -1;
-    }
-    long bytes = std::ftell(file);
-    std::rewind(file);
-    return bytes;
 }
 
 // Kept apart from the caller so that nothing with a destructor lives in the
 // frame that libpng may jump back into.
-bool readRows(png_structp png, png_infop info, std::FILE* file, png_uint_32 largestSide,
-              Picture& picture, std::vector<png_bytep>& rows) {
+bool readRows(png_structp png, png_infop info, std::FILE* file, long long fileBytes,
+              png_uint_32 largestSide, Picture& picture, std::vector<png_bytep>& rows) {
     if (setjmp(png_jmpbuf(png))) {
         return false;
     }
     limitReading(png, largestSide);
-    long fileBytes = sizeOf(file);
     png_init_io(png, file);
     png_read_info(png, info);
     // Each packed row starts with its filter byte.
@@ -120,7 +114,8 @@ bool decodePng(const char* fileName, GLint largest, Picture& picture) {
     if (largest <= 0) {
         return false;
     }
-    std::FILE* file = std::fopen(fileName, "rb");
+    long long fileBytes = 0;
+    std::FILE* file = openRegularFile(fileName, MAX_PNG_FILE_BYTES, fileBytes);
     if (file == nullptr) {
         return false;
     }
@@ -131,7 +126,8 @@ bool decodePng(const char* fileName, GLint largest, Picture& picture) {
     std::vector<png_bytep> rows;
     if (info != nullptr) {
         try {
-            read = readRows(png, info, file, static_cast<png_uint_32>(largest), picture, rows);
+            read = readRows(png, info, file, fileBytes, static_cast<png_uint_32>(largest), picture,
+                            rows);
         } catch (const std::bad_alloc&) {
             read = false;
         }

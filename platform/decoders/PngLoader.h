@@ -11,7 +11,8 @@
 // scaled up to the next powers of two (at most GL_MAX_TEXTURE_SIZE), sets the
 // wrap mode on s and t and the two filters, leaves the texture bound to
 // GL_TEXTURE_2D and returns its name. Returns 0, and creates nothing, for a
-// file that is missing, unreadable or not a whole PNG.
+// file that is missing, unreadable, no regular file (a pipe, a device) or not
+// a whole PNG.
 //
 // When VIEWING_GAMMA holds a positive number g, every colour sample v
 // (alpha excepted) becomes 255 * (v / 255)^g; otherwise the samples are used
@@ -32,8 +33,9 @@ struct Picture {
     std::vector<std::vector<unsigned char>> smaller;
 };
 
-// False for a file that is missing, unreadable or not a whole PNG, or whose
-// sides exceed largest (GL_MAX_TEXTURE_SIZE, asked on the GL thread).
+// False for a file that is missing, unreadable, no regular file or not a
+// whole PNG, or whose sides exceed largest (GL_MAX_TEXTURE_SIZE, asked on the
+// GL thread).
 bool decodePng(const char* fileName, GLint largest, Picture& picture);
 // Applies VIEWING_GAMMA, scales to powers of two no larger than largest and
 // builds the mipmap chain down to one pixel (not in the browser, where no

@@ -4,7 +4,7 @@
 #include <GL/freeglut.h>
 
 void warpPointer(int x, int y) {
-    if (glutWindowExists()) {
+    if (pointerWarpsAllowed() && glutWindowExists()) {
         glutWarpPointer(x, y);
     }
 }

@@ -1,12 +1,47 @@
 #include "platform/web/Page.h"
 
+#include "app/Callbacks.h"
+#include "app/GameState.h"
+#include "app/InputState.h"
 #include "platform/web/PagePointer.h"
+#include "platform/web/TouchGestures.h"
+#include "render/Camera.h"
+#include "sound/SoundBank.h"
+#include "world/WorldObjects.h"
 
+#include <GL/glut.h>
 #include <emscripten.h>
 
 namespace {
 
 PagePointer pointer;
+TouchGestures touch;
+// Whether the game's pointer is the touch's, since a finger last touched
+// the canvas, or the mouse's.
+bool byTouch = false;
+
+// The game's mouse events, made by a finger.
+struct TouchedGame : TouchSink {
+    void move(int x, int y) override { onPassiveMotion(x, y); }
+    void drag(int x, int y) override { onMotion(x, y); }
+    void press(int button) override { onMouse(button, GLUT_DOWN, touch.pointerX, touch.pointerY); }
+    void release(int button) override { onMouse(button, GLUT_UP, touch.pointerX, touch.pointerY); }
+    void blower(double& x, double& y) override {
+        x = Camera::WINDOW_WIDTH / 2 + ::blower.x / Camera::UNITS_PER_PIXEL;
+        y = Camera::WINDOW_HEIGHT - ::blower.y / Camera::UNITS_PER_PIXEL;
+    }
+};
+
+TouchedGame touchedGame;
+
+// The motion that follows a warp of the touch's pointer.
+void deliverTouchWarp(void*) {
+    if (touch.twisting) {
+        onMotion(touch.pointerX, touch.pointerY);
+    } else {
+        onPassiveMotion(touch.pointerX, touch.pointerY);
+    }
+}
 
 int pageX() {
     return EM_ASM_INT({ return Browser.mouseX; });
@@ -30,13 +65,78 @@ void deliverWarp(void*) {
 } // namespace
 
 void gamePointer(int& x, int& y) {
+    if (byTouch) {
+        x = touch.pointerX;
+        y = touch.pointerY;
+        return;
+    }
     x = pointer.gameX(pageX());
     y = pointer.gameY(pageY());
 }
 
 void warpGamePointer(int x, int y) {
+    if (byTouch) {
+        touch.warp(x, y);
+        emscripten_async_call(deliverTouchWarp, nullptr, 0);
+        return;
+    }
     pointer.warp(x, y, pageX(), pageY());
     emscripten_async_call(deliverWarp, nullptr, 0);
+}
+
+// The page's own listeners call these.
+extern "C" {
+
+void zavrelle_page_listen();
+
+// kind: 0 start, 1 move, 2 end, 3 cancel; x and y in the game's window
+// pixels, ms on the page's clock.
+EMSCRIPTEN_KEEPALIVE void zavrelle_touch(int kind, int id, double x, double y, double ms) {
+    if (!byTouch) {
+        // The finger takes the pointer over where the mouse left it.
+        byTouch = true;
+        touch.warp(InputState::instance()->pixelX, InputState::instance()->pixelY);
+    }
+    switch (kind) {
+    case 0:
+        touch.start(id, x, y, ms);
+        break;
+    case 1:
+        touch.move(id, x, y, touchedGame);
+        break;
+    case 2:
+        touch.end(id, x, y, ms, GameState == STATE_PLAYING, touchedGame);
+        break;
+    default:
+        touch.cancel(id, touchedGame);
+        break;
+    }
+}
+
+// The mouse moved or pressed on the page: the game's pointer is its again.
+EMSCRIPTEN_KEEPALIVE void zavrelle_mouse_used() {
+    if (byTouch) {
+        byTouch = false;
+        // Where the finger left the pointer, the mouse goes on from.
+        pointer.warp(touch.pointerX, touch.pointerY, pageX(), pageY());
+    }
+}
+
+// The page's buttons press the game's keys: P, M and Escape.
+EMSCRIPTEN_KEEPALIVE void zavrelle_key(int key) {
+    onKeyboard(static_cast<unsigned char>(key), 0, 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int zavrelle_muted() {
+    return SoundBank::instance()->muted ? 1 : 0;
+}
+
+// Out of sight, a page gets no frames, but its sound plays on: play pauses.
+EMSCRIPTEN_KEEPALIVE void zavrelle_hidden() {
+    pauseGame();
+    askForFrames();
+    glutPostRedisplay();
+}
 }
 
 void preparePage() {
@@ -58,6 +158,8 @@ void preparePage() {
             true);
         window.addEventListener("keydown", GLUT.onKeydown, true);
     });
+    // GLUT's listeners, put right (web/library.js).
+    zavrelle_page_listen();
 }
 
 void leavePage(int status) {
@@ -67,6 +169,8 @@ void leavePage(int status) {
         return;
     }
     left = true;
+    // The page's closing panel tells how the game ended.
+    EM_ASM({ Module["ending"] = $0; }, GameState);
     // The runtime's exit ends in a throw that only its own event loop
     // expects; from GLUT's event handlers it would reach the console.
     EM_ASM(

@@ -11,7 +11,10 @@ void gamePointer(int& x, int& y);
 void warpGamePointer(int x, int y);
 // Readies the page for the game: held keys give one key event, not a
 // stream of repeats, and the program lives on between events until it
-// leaves the page, even while no timer of GLUT's is waiting (paused).
+// leaves the page, even while no timer of GLUT's is waiting (paused). The
+// browser keeps every key the game does not use, the wheel is no click,
+// only presses that begin on the canvas count, touch plays the game
+// (TouchGestures), and a page put out of sight pauses play.
 void preparePage();
 // Ends the program as exit(status) does, static destructors and all, and
 // stops the page's loop for good; the page then shows its closing panel.

@@ -23,7 +23,9 @@ int cursorCounter() {
 }
 
 void warpPointer(int x, int y) {
-    warpGamePointer(x, y);
+    if (pointerWarpsAllowed()) {
+        warpGamePointer(x, y);
+    }
 }
 
 void eventPointer(int& x, int& y) {

@@ -2,9 +2,13 @@
 
 #include "platform/x11/GlutXWindow.h"
 
-#include <GL/glut.h>
+#include "platform/PrintableText.h"
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
 #include <X11/Xlib.h>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -23,14 +27,32 @@ namespace {
 int onLostConnection(Display* display) {
     char line[256];
     std::snprintf(line, sizeof line, "zavrelle: lost the connection to the X display %s\n",
-                  DisplayString(display));
+                  printable(DisplayString(display)).c_str());
     endWith(line);
+}
+
+// The GLX extension's first error code on the game's display, once the
+// window is there; until then no GLX error is told apart. Its errors, as
+// the GLX protocol numbers them from that code, that name a drawable or a
+// window that is no more.
+int glxErrorBase = -1;
+constexpr int GLX_BAD_DRAWABLE = 2;
+constexpr int GLX_BAD_CURRENT_WINDOW = 5;
+constexpr int GLX_BAD_WINDOW = 12;
+
+// Whether the error says that the window, or GLX's drawable of it, is gone.
+bool windowGone(const XErrorEvent* error) {
+    int code = error->error_code;
+    return code == BadWindow || code == BadDrawable ||
+           (glxErrorBase >= 0 && (code == glxErrorBase + GLX_BAD_DRAWABLE ||
+                                  code == glxErrorBase + GLX_BAD_CURRENT_WINDOW ||
+                                  code == glxErrorBase + GLX_BAD_WINDOW));
 }
 
 // An X error that no library was waiting for ends the game as Xlib's own
 // handler would, in one line: most often the window was destroyed under it.
 int onError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+    if (windowGone(error)) {
         endWith("zavrelle: the window was destroyed by another program\n");
     }
     char text[128];
@@ -38,6 +60,17 @@ int onError(Display* display, XErrorEvent* error) {
     char line[256];
     std::snprintf(line, sizeof line, "zavrelle: X error %s in request %d.%d\n", text,
                   error->request_code, error->minor_code);
+    endWith(line);
+}
+
+// GLUT's own failures, such as a context it cannot make on a display that
+// has just gone, end the game the same way: GLUT's way would say so, then
+// close the display in its exit handlers and be reported again.
+void onGlutError(const char* format, va_list arguments) {
+    char text[200];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    char line[256];
+    std::snprintf(line, sizeof line, "zavrelle: %s\n", printable(text).c_str());
     endWith(line);
 }
 
@@ -60,10 +93,17 @@ void exitOnLostDisplay() {
     std::signal(SIGPIPE, SIG_IGN);
     XSetIOErrorHandler(onLostConnection);
     XSetErrorHandler(onError);
+    glutInitErrorFunc(onGlutError);
 }
 
 void exitWhenWindowDestroyed() {
     if (glutXWindow(watchedDisplay, watchedWindow)) {
+        int eventBase = 0;
+        int errorBase = 0;
+        // Asked here, since an error handler may send no request of its own.
+        if (glXQueryExtension(watchedDisplay, &errorBase, &eventBase)) {
+            glxErrorBase = errorBase;
+        }
         glutTimerFunc(WINDOW_LOOK_MS, lookForWindow, 0);
     }
 }

@@ -39,8 +39,16 @@ refused "a folder without data" "holds no game data (images/, audio/, fonts/)"
 # game runs as nobody.
 mkdir -p "$work/named/images" && chmod 000 "$work/named" && chmod 711 "$work"
 as_player=()
-[ "$(id -u)" != 0 ] || as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-refused "a folder that cannot be read" "cannot be read: Permission denied" "${as_player[@]}"
+player_binary=$GAME_BINARY
+if [ "$(id -u)" = 0 ]; then
+  as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  # The build tree may lie where nobody may go (root's home, say): nobody
+  # runs a copy of the game.
+  install -m 755 "$GAME_BINARY" "$work/zavrelle"
+  player_binary=$work/zavrelle
+fi
+GAME_BINARY=$player_binary refused "a folder that cannot be read" "cannot be read: Permission denied" \
+  "${as_player[@]}"
 chmod 700 "$work/named"
 rm -rf "$work/named"
 

@@ -1,34 +1,12 @@
 # Iconified under a window manager (openbox), or covered whole by another
 # window, the game asks for no frames and leaves the processor alone; shown
-# again, it draws and plays on.
+# again, it draws and plays on (once P resumes the play that iconifying paused).
 source "$(dirname "$0")/../harness/game.sh"
 harness_start
 
-# What a hidden game may use: the music's decoding and little else.
-readonly HIDDEN_LIMIT=0.1
-# A game that is drawing uses far more, even on a busy machine; less means
-# that the measurement missed the game.
-readonly SHOWN_FLOOR=0.2
-# How long each measurement looks at the game's processor time.
-readonly MEASURE_SECONDS=3
-
-# cpu_share PID: the share of one core that PID used over MEASURE_SECONDS,
-# from its threads' user and system time. This is a measurement over a
-# span of time, not a wait for something to happen.
-cpu_share() {
-  python3 - "$1" "$MEASURE_SECONDS" <<'EOF'
-import os, sys, time
-pid, span = sys.argv[1], float(sys.argv[2])
-tick = os.sysconf("SC_CLK_TCK")
-def used():
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / tick
-start, began = used(), time.monotonic()
-time.sleep(span)
-print(f"{(used() - start) / (time.monotonic() - began):.3f}")
-EOF
-}
+# What a hidden game may use, as a share of what it uses while drawing in
+# the same run: the music's decoding and little else.
+readonly HIDDEN_OF_SHOWN=0.25
 
 # in_state WINDOW STATE: succeeds once the window manager has put WINDOW in
 # that state: Iconic, or Normal when it is shown.
@@ -53,22 +31,23 @@ start_game "$DATA_DIR" --seed 5
 game_window
 start_play "$window"
 
-shown=$(cpu_share "$GAME_PID")
-is_true "$shown >= $SHOWN_FLOOR" ||
-  fail "the game used only $shown of a core while drawing"
+shown=$(work_share "$GAME_PID" "drawing") || exit 1
+limit=$(calc "$shown * $HIDDEN_OF_SHOWN")
 
 xdotool windowminimize --sync "$window"
 wait_for "$SCREEN_WAIT" "the window iconified" in_state "$window" Iconic >/dev/null
-hidden=$(cpu_share "$GAME_PID")
+hidden=$(rest_share "$GAME_PID")
 [ ! -s "$work/status" ] || fail "the game ended while iconified"
-is_true "$hidden < $HIDDEN_LIMIT" ||
+is_true "$hidden < $limit" ||
   fail "iconified, the game still used $hidden of a core (shown: $shown)"
 
 xdotool windowactivate "$window"
 wait_for "$SCREEN_WAIT" "the window shown again" in_state "$window" Normal >/dev/null
 wait_for "$SCREEN_WAIT" "the status text of play again" in_play "$window" "$test_name-back" >/dev/null
+# Iconified, the game paused itself (mute_iconify_test): P resumes it.
+press p
 wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window"
-back=$(cpu_share "$GAME_PID")
+back=$(work_share "$GAME_PID" "shown again") || exit 1
 
 # Covered whole by another window, the game is out of sight as well; once
 # that window goes, it draws again.
@@ -76,8 +55,8 @@ xmessage -geometry 1280x1024+0+0 -name cover "the game is behind this" &
 cover=$!
 HELPER_PIDS+=($cover)
 wait_for "$WINDOW_WAIT" "a window over the game" xdotool search --onlyvisible --classname '^cover$' >/dev/null
-covered=$(cpu_share "$GAME_PID")
-is_true "$covered < $HIDDEN_LIMIT" ||
+covered=$(rest_share "$GAME_PID")
+is_true "$covered < $limit" ||
   fail "covered, the game still used $covered of a core (shown: $shown)"
 kill "$cover"
 wait_for "$SCREEN_WAIT" "frames again after the cover went" moving "$window"

@@ -53,10 +53,11 @@ title_or_end() {
 }
 
 data_with "$FONT" intact
-start_watched
-plays "good font"
-baseline=$(peak_of)
-within_bound "good font" "$baseline"
+for class in $(good_runs); do
+  start_watched
+  plays "good font"
+  count_good_run
+done
 
 make_bad "$FONT" >/dev/null
 for class in $CLASSES enormous bitmap; do
@@ -77,6 +78,6 @@ for class in $CLASSES enormous bitmap; do
       fi
       ;;
   esac
-  within_bound "$what" "$baseline"
+  within_bound "$what"
 done
 echo "hostile_font_test passed"

@@ -6,7 +6,7 @@ source "$(dirname "$0")/../harness/hostile.sh"
 harness_start
 
 # music CLASS EXPECTED: the music replaced; EXPECTED is loud or silent. The
-# intact one comes first and sets the memory bound.
+# intact ones come first and set the memory bound.
 music() {
   local what="music $1"
   start_heard "$what" audio/backgroundmusic.mp3 "$1"
@@ -19,7 +19,7 @@ music() {
 }
 
 make_bad audio/backgroundmusic.mp3 >/dev/null
-music intact loud
+for class in $(good_runs); do music "$class" loud; done
 # The first second of a cut or damaged file is still whole. Junk that play
 # reaches in its first second is skipped without a word, and 200 MB of music
 # streams as the real file does.

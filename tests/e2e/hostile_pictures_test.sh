@@ -9,7 +9,7 @@ white="$work/white.png"
 /usr/bin/python3 "$harness/white_picture.py" "$white"
 
 # title CLASS: the title screen replaced; it shows as a white quad. The
-# intact one comes first and sets the memory bound.
+# intact ones come first and set the memory bound.
 title() {
   local what="title $1"
   data_with images/titlescreen.png "$1"
@@ -22,8 +22,8 @@ title() {
 }
 
 # sprite CLASS: the blower replaced; the title shows as ever and a click
-# through the instructions starts the game, which plays. The intact one
-# comes first and sets the memory bound.
+# through the instructions starts the game, which plays. The intact ones
+# come first and set the memory bound.
 sprite() {
   local what="blower $1"
   data_with images/blower.png "$1"
@@ -34,7 +34,7 @@ sprite() {
 }
 
 extra=$(make_bad images/titlescreen.png)
-for class in intact $CLASSES $extra; do title "$class"; done
+for class in $(good_runs) $CLASSES $extra; do title "$class"; done
 extra=$(make_bad images/blower.png)
-for class in intact $CLASSES $extra; do sprite "$class"; done
+for class in $(good_runs) $CLASSES $extra; do sprite "$class"; done
 echo "hostile_pictures_test passed"

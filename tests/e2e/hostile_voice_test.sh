@@ -18,5 +18,5 @@ voice() {
 # Besides every class, junk early in the file, and a file of 200 MB of good
 # silent frames: refused before it is decoded, it costs nothing.
 make_bad audio/squibble.mp3 >/dev/null
-for class in intact $CLASSES junk big; do voice "$class"; done
+for class in $(good_runs) $CLASSES junk big; do voice "$class"; done
 echo "hostile_voice_test passed"

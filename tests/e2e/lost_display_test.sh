@@ -14,8 +14,10 @@ readonly AT_ONCE=4
 # A server killed outright leaves its lock file and socket behind, and two
 # servers that start at once can both take a display over a stale lock, so
 # that a game of one test finds its window on another's screen. The tries
-# use display numbers of their own, far above any that a free pick reaches.
-readonly FIRST_DISPLAY=1000
+# use display numbers of their own, far above any that a free pick reaches,
+# and each holds a lock on its number while it uses it, so that the tries of
+# another run on the same machine (another clone's suite, say) take others.
+readonly FIRST_DISPLAY=1000 LAST_DISPLAY=1999
 readonly LOST_LINE='zavrelle: lost the connection to the X display'
 readonly GONE_LINE='zavrelle: the window was destroyed by another program'
 
@@ -38,14 +40,34 @@ ended_in_one_line() {
   fi
 }
 
+# claim_display: the first number of the tries' own that no other try holds,
+# in $claimed, locked on descriptor 8 until the try's shell ends. A number
+# whose server is alive is another program's, and stays its own.
+claim_display() {
+  local number pid
+  for ((number = FIRST_DISPLAY; number <= LAST_DISPLAY; number++)); do
+    exec 8>"/tmp/zavrelle-display-$number.lock"
+    flock -n 8 || continue
+    pid=$(tr -d ' ' <"/tmp/.X$number-lock" 2>/dev/null) || pid=
+    if [ -z "$pid" ] || ! kill -0 "$pid" 2>/dev/null; then
+      rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+      claimed=$number
+      return 0
+    fi
+    flock -u 8
+  done
+  return 1
+}
+
 # one_try N HOW: on an X server of its own, the game is led into play, and
 # then the server is sent the signal HOW (KILL or TERM), or another client
 # destroys the game's window (HOW is destroy); prints nothing when the game
 # ended as it should.
 one_try() {
-  local n=$1 how=$2 name="lost_display-$n"
-  local number=$((FIRST_DISPLAY + n))
-  harness_start "$number" || { echo "try $n: Xvfb did not start"; return; }
+  local n=$1 how=$2 name="lost_display-$n" number
+  claim_display || { echo "try $n: every display number from $FIRST_DISPLAY to $LAST_DISPLAY is taken"; return; }
+  number=$claimed
+  harness_start "$number" || { echo "try $n: Xvfb did not start on display $number"; return; }
   GAME_BINARY=$RELEASE_BINARY start_game
   (game_window "try $n" && start_play "$window" "$name" "try $n") >/dev/null \
     2>"$work/play-failed" || { echo "try $n: $(tr '\n' '|' <"$work/play-failed")"; return; }
@@ -55,7 +77,8 @@ one_try() {
   else
     kill -"$how" "$XVFB_PID"
     ended_in_one_line "try $n (X server sent SIG$how in play)" "$LOST_LINE" || true
-    # No other server ever takes this number, so the leftovers can go now.
+    # No other server takes this number while the try holds it, so the
+    # leftovers can go now.
     wait "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=
     rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"

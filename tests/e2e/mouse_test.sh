@@ -74,10 +74,20 @@ scattered() {
   echo "buggies in $cells of 16 cells, at most $share in one"
   [ "$cells" -ge 14 ] && is_true "$share <= 0.16"
 }
-gathered() { ! scattered gathered; }
+# The game is paused while a shot of it is judged, so that however long a
+# busy machine takes over it the swarm carries nothing off meanwhile; once
+# the swarm is seen gathered, the game stays paused until the click.
+gathered() {
+  press p
+  ! scattered gathered && return 0
+  press p
+  return 1
+}
 wait_for "$GATHER_WAIT" "the swarm gathered round its desires" gathered >/dev/null
-xdotool click 2
+# Resumed for the click alone, and paused again to be looked at.
+press p && xdotool click 2 && press p
 scattered_seen=$(wait_for "$SCREEN_WAIT" "the swarm scattered over the field" scattered scattered)
+press p
 
 # desire_by_drop NAME TEST LIMIT: takes a shot and succeeds when the number
 # of desire pixels by the drop passes [ N TEST LIMIT ]; prints it.

@@ -20,11 +20,6 @@ heard_bytes() {
 # surely reached the disk driver.
 quarter=$(sound_bytes 0.25)
 
-# press KEY: gives the game's window the keyboard and presses KEY.
-press() {
-  xdotool windowfocus --sync "$window" key "$1"
-}
-
 # word NAME: "COUNT LEFT TOP RIGHT BOTTOM" of the white text in the middle.
 word() {
   shot "$window" "$test_name-$1"

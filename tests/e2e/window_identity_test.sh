@@ -32,7 +32,7 @@ identity() {
 }
 
 data_with images/icon48.png intact
-identity intact "48x48:same 64x64:same"
+for class in $(good_runs); do identity "$class" "48x48:same 64x64:same"; done
 
 extra=$(make_bad images/icon48.png)
 for class in $CLASSES $extra; do

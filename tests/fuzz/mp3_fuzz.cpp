@@ -1,11 +1,17 @@
 // Every input is a sound file, read as a voice is (decoded whole, up to the
 // voices' bounds) and as the music is (looping, for a few seconds of sound).
+// The reader promises silence on standard error whatever a file holds, so
+// anything the decoder writes there is a finding like a crash.
 #include "platform/decoders/Mp3Stream.h"
 #include "sound/SoundBank.h"
 #include "tests/fuzz/FuzzInput.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -21,11 +27,48 @@ void drain(Mp3Stream& stream, long long most) {
     }
 }
 
+// What the libraries write to the C library's standard error while it
+// lives; the file descriptor stays, so that the sanitizers' and the fuzzer's
+// own reports still reach the log.
+class HeardStderr {
+  public:
+    HeardStderr() : saved(stderr), heard(open_memstream(&text, &size)) {
+        if (heard == nullptr) {
+            std::perror("open_memstream");
+            std::abort();
+        }
+        stderr = heard;
+    }
+    ~HeardStderr() {
+        stderr = saved;
+        std::fclose(heard);
+        std::free(text);
+    }
+    // Ends the run as a finding when anything was written.
+    void expectNothing() {
+        std::fflush(heard);
+        if (size > 0) {
+            std::string said(text, size);
+            std::fprintf(saved, "mp3_fuzz: the decoder wrote %zu lines on standard error: %s\n",
+                         static_cast<std::size_t>(std::count(said.begin(), said.end(), '\n')),
+                         said.substr(0, said.find('\n')).c_str());
+            std::abort();
+        }
+    }
+
+  private:
+    std::FILE* saved;
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* heard;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& path = fuzzInputFile(".mp3");
     writeFuzzInput(path, data, size);
+    HeardStderr heard;
     const long long voiceBytes =
         (long long)SoundBank::MAX_VOICE_SECONDS * SoundBank::OUTPUT_RATE * FRAME_BYTES;
     std::unique_ptr<Mp3Stream> voice(Mp3Stream::open(path.c_str(), SoundBank::MAX_VOICE_FILE_BYTES,
@@ -39,5 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         music->loop = true;
         drain(*music, (long long)MUSIC_SECONDS * SoundBank::OUTPUT_RATE * FRAME_BYTES);
     }
+    heard.expectNothing();
     return 0;
 }

@@ -97,7 +97,8 @@ start_under() {
     echo "$status" >"$work/status"
   ) &
   GAME_WAITER=$!
-  poll "$START_WAIT" test -s "$work/pid" || fail "the game was not started"
+  # At once: a test may time what follows from the start.
+  POLL_EVERY=0.005 poll "$START_WAIT" test -s "$work/pid" || fail "the game was not started"
   GAME_PID=$(cat "$work/pid")
   GAME_STARTED=$SECONDS
 }
@@ -134,7 +135,7 @@ poll() {
   shift
   until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
+    sleep "${POLL_EVERY:-0.2}"
   done
 }
 
@@ -162,6 +163,44 @@ output_of() {
 # is_true EXPRESSION succeeds when it is true.
 calc() { python3 -c "import math; print($1)"; }
 is_true() { [ "$(calc "int(bool($1))")" = 1 ]; }
+
+# How the game's use of the processor is measured: what it uses at rest over
+# a span of REST_SECONDS, and what it uses at work over as long as it takes
+# to use WORK_CPU_SECONDS, which a busy machine makes longer. The two are
+# then compared with each other, never with an absolute share of a core.
+readonly REST_SECONDS=3 WORK_CPU_SECONDS=1
+
+# cpu_seconds PID: the processor time PID's threads have used so far.
+cpu_seconds() {
+  local stat fields
+  stat=$(cat "/proc/$1/stat") || return 1
+  read -r -a fields <<<"${stat##*) }"
+  calc "$((fields[11] + fields[12])) / $(getconf CLK_TCK)"
+}
+
+# rest_share PID: the share of one core that PID uses over REST_SECONDS; a
+# measurement over a span of time, not a wait for something to happen.
+rest_share() {
+  local before start
+  before=$(cpu_seconds "$1") start=$(date +%s.%N)
+  sleep "$REST_SECONDS"
+  calc "round(($(cpu_seconds "$1") - $before) / ($(date +%s.%N) - $start), 4)"
+}
+
+# used_since PID BEFORE: succeeds once PID has used WORK_CPU_SECONDS of the
+# processor since it had used BEFORE.
+used_since() { is_true "$(cpu_seconds "$1") - $2 >= $WORK_CPU_SECONDS"; }
+
+# work_share PID WHAT: the share of one core that PID uses while it takes
+# WORK_CPU_SECONDS of the processor, within SCREEN_WAIT; a game that cannot
+# use that much in that time was not at work.
+work_share() {
+  local before start
+  before=$(cpu_seconds "$1") start=$(date +%s.%N)
+  poll "$SCREEN_WAIT" used_since "$1" "$before" ||
+    fail "$2: the game used less than $WORK_CPU_SECONDS s of the processor in $SCREEN_WAIT s"
+  calc "round(($(cpu_seconds "$1") - $before) / ($(date +%s.%N) - $start), 4)"
+}
 
 # wait_exit [SECONDS]: waits for the game to end and prints its exit status,
 # or "timeout".
@@ -295,6 +334,11 @@ start_play() {
 in_play() {
   shot "$1" "$2-playing"
   colours in-play "$SHOT_DIR/$2-playing.png"
+}
+
+# press KEY...: the keys pressed in the game's window, $window.
+press() {
+  xdotool windowfocus --sync "$window" key "$@"
 }
 
 # quit_with_escape WINDOW [WHAT]: with the pointer over the window and the

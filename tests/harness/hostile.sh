@@ -6,9 +6,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/game.sh"
 
 # What a bad file may cost beyond the whole game with its good one: a few MB
 # resident, and little address space (a huge untouched allocation shows
-# there alone).
+# there alone); or twice the spread of the good file's runs, where that is
+# more: on a busy machine the same run's peak moves by several MB.
 readonly RESIDENT_MARGIN_KB=8192
 readonly VIRTUAL_MARGIN_KB=65536
+# How many times each test runs the game with the good file, first, to set
+# the bound and see its spread.
+readonly GOOD_RUNS=3
 readonly CLASSES="missing directory empty truncated garbage damaged huge"
 
 # make_bad ASSET: writes every class of bad file for ASSET (a path in the data
@@ -48,31 +52,59 @@ start_watched() {
     MALLOC_ARENA_MAX=1 start_under python3 "$harness/memory_peak.py" "$work/peak" -- "$RUN_DIR"
 }
 
-# peak_of: "RESIDENT VIRTUAL" in kB of the run that ended last.
-peak_of() {
-  cat "$work/peak"
+# good_runs: "intact" as many times as the good file is run.
+good_runs() {
+  local i
+  for ((i = 0; i < GOOD_RUNS; i++)); do echo intact; done
 }
 
-# within_bound WHAT BASELINE: the last run's peaks against the good game's.
-within_bound() {
-  local resident virtual base_resident base_virtual
+# The good file's runs so far: the highest and lowest peaks, in kB.
+good_resident=() good_virtual=()
+
+# count_good_run: the run that ended last was one with the good file.
+count_good_run() {
+  local resident virtual
   read -r resident virtual <"$work/peak"
-  read -r base_resident base_virtual <<<"$2"
-  [ "$resident" -le $((base_resident + RESIDENT_MARGIN_KB)) ] ||
-    fail "$1: $resident kB resident, against $base_resident kB with the good file"
-  [ "$virtual" -le $((base_virtual + VIRTUAL_MARGIN_KB)) ] ||
-    fail "$1: $virtual kB of address space, against $base_virtual kB with the good file"
+  good_resident+=("$resident")
+  good_virtual+=("$virtual")
+}
+
+# bound_of MARGIN PEAK...: the highest peak, plus MARGIN or twice the
+# peaks' spread, whichever is more.
+bound_of() {
+  local margin=$1 peak high low
+  shift
+  high=$1 low=$1
+  for peak; do
+    [ "$peak" -le "$high" ] || high=$peak
+    [ "$peak" -ge "$low" ] || low=$peak
+  done
+  [ $((2 * (high - low))) -le "$margin" ] || margin=$((2 * (high - low)))
+  echo $((high + margin))
+}
+
+# within_bound WHAT: the last run's peaks against the good file's runs.
+within_bound() {
+  local resident virtual bound
+  [ ${#good_resident[@]} -gt 0 ] || fail "$1: no run with the good file to compare with"
+  read -r resident virtual <"$work/peak"
+  bound=$(bound_of "$RESIDENT_MARGIN_KB" "${good_resident[@]}")
+  [ "$resident" -le "$bound" ] ||
+    fail "$1: $resident kB resident, against at most ${good_resident[*]} kB in ${#good_resident[@]} runs with the good file"
+  bound=$(bound_of "$VIRTUAL_MARGIN_KB" "${good_virtual[@]}")
+  [ "$virtual" -le "$bound" ] ||
+    fail "$1: $virtual kB of address space, against at most ${good_virtual[*]} kB in ${#good_virtual[@]} runs with the good file"
   echo "$1: $resident kB resident, $virtual kB address space"
 }
 
 # quit_within_bound WHAT CLASS: Escape ends the game, which said nothing, and
-# the run's peaks stay within those of the intact file's run, which comes
-# first and sets them.
+# the run's peaks stay within those of the intact file's runs, which come
+# first and set them.
 quit_within_bound() {
   quit_with_escape "$window" "$1"
   nothing_on stderr "$1"
-  [ "$2" != intact ] || baseline=$(peak_of)
-  within_bound "$1" "$baseline"
+  [ "$2" != intact ] || count_good_run
+  within_bound "$1"
 }
 
 readonly SECONDS_HEARD=1

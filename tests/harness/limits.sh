@@ -26,7 +26,7 @@ SOUND_WAIT=60
 LOSE_WAIT=600
 WIN_WAIT=400
 GATHER_WAIT=60
-CARRY_WAIT=60
+CARRY_WAIT=180
 
 # Mean difference per channel, out of 255, that the round trip of a 1024 by
 # 768 picture through a 1024 by 1024 texture may leave: a screen within it

@@ -34,7 +34,44 @@ STOPPED_AFTER = 30
 
 
 def open_game(driver, server, query=""):
-    return page.Page(driver, page.address(server, "index.html", query))
+    """The page in a window that leaves the canvas its own 1024x768 CSS
+    pixels, with the controls line below, as the desktop's window shows it."""
+    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
+    game = page.Page(driver, page.address(server, "index.html", query))
+    bar = game.js("return document.getElementById('bar').getBoundingClientRect().height")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
+    poll(SCREEN_WAIT, "the canvas at 1024x768", lambda: (canvas_size(game) == [1024, 768], canvas_size(game)))
+    return game
+
+
+def canvas_size(game):
+    return game.js("var r = arguments[0].getBoundingClientRect(); return [r.width, r.height];", game.canvas)
+
+
+def ends_with(game, ending):
+    """After a game's end, the closing panel says how it ended."""
+    said = game.js("return document.getElementById('ending').textContent")
+    if said != ending:
+        raise Failure("the closing panel says %r, not %r" % (said, ending))
+
+
+def new_game(game, search):
+    """The panel's "New game" opens a game of the seed asked for, or of a
+    new one when none was."""
+    game.driver.find_element(page.By.ID, "again").click()
+    poll(SCREEN_WAIT, "a new game", lambda: (game.js("return document.readyState") == "complete"
+                                    and game.js("return location.search") == search,
+                                    game.js("return location.href")))
+    game.canvas = game.driver.find_element(page.By.ID, "canvas")
+    game.wait_picture(TITLE)
+
+
+def margin_click(game, ending):
+    """A click on the page beside the canvas leaves the end screen running."""
+    game.driver.find_element(page.By.ID, "controls").click()
+    if drawn_during(game) == 0 or game.panel_shown():
+        raise Failure("a click beside the canvas on %s ended the game" % ending)
 
 
 def drawn_during(game):
@@ -160,7 +197,9 @@ def test_play(driver, server):
 
     game.key("\ue00c")  # Escape
     loop_stopped(game)
+    ends_with(game, "Game quit")
     game.check_clean("after Escape")
+    new_game(game, "")
     return "sound after the first click: %s; %s; %d frames on the title, %d in play, in %d of the browser's" % (
         level, dropped, still, moving, STOPPED_AFTER)
 
@@ -189,22 +228,26 @@ def test_lost(driver, server):
     """Left alone with the untouched seed: the buggies carry off every desire."""
     game = open_game(driver, server, "?seed=%d" % GAMES["UNTOUCHED_SEED"])
     began = game.start_play(DATA)
-    took = end_and_click(game, began, "lost", LOSE_WAIT)
+    took = end_and_click(game, began, "lost", LOSE_WAIT, "Game Over!")
+    new_game(game, "?seed=%d" % GAMES["UNTOUCHED_SEED"])
     return "Game Over! after %.0f s of play" % took
 
 
-def end_and_click(game, began, ending, limit):
-    """Waits for the end text of that ending ("won" or "lost"); a click on it
-    then ends the game, whose loop stops, and the console stays clean.
-    Returns the seconds of play it took."""
+def end_and_click(game, began, ending, limit, text):
+    """Waits for the end text of that ending ("won" or "lost"); a click
+    beside the canvas leaves it be, a click on it then ends the game, whose
+    loop stops, the page's panel names the end by its text, and the console
+    stays clean. Returns the seconds of play it took."""
     def ended():
         seen = game.ending()
         return seen == ending, seen
 
     poll(limit, "the game to show its end (%s)" % ending, ended)
     took = time.monotonic() - began
+    margin_click(game, text)
     game.click(512, 384)
     loop_stopped(game)
+    ends_with(game, text)
     game.check_clean("in a game %s" % ending)
     return took
 
@@ -228,7 +271,7 @@ def test_won(driver, server):
     dropped = time.monotonic() - began
     poll(SCREEN_WAIT, "the blower facing the top-right corner",
          lambda: turned(game, *TOP_RIGHT, GAMES["TRICK_FACING"]))
-    took = end_and_click(game, began, "won", WIN_WAIT)
+    took = end_and_click(game, began, "won", WIN_WAIT, "Victory!")
     return "dropped %.0f s into play, Victory! after %.0f s (%s)" % (dropped, took, found)
 
 

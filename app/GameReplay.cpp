@@ -1,0 +1,241 @@
+#include "app/GameReplay.h"
+
+#include "app/Callbacks.h"
+#include "app/FrameClock.h"
+#include "app/GameState.h"
+#include "app/WorldDigest.h"
+#include "platform/SystemCursor.h"
+#include "sound/SoundBank.h"
+
+#include <GL/glut.h>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+// Behind by more than this, the replay stops catching up and goes on from now.
+constexpr std::uint32_t MAX_LAG_MS = 250;
+constexpr auto WAIT_STEP = std::chrono::milliseconds(1);
+constexpr auto PAUSED_WAIT = std::chrono::milliseconds(10);
+
+std::uint32_t recordedClock() {
+    return GameReplay::active->clockMs;
+}
+
+std::uint32_t glutMs() {
+    return static_cast<std::uint32_t>(glutGet(GLUT_ELAPSED_TIME));
+}
+
+std::string hex(std::uint64_t value) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIx64, value);
+    return text;
+}
+
+// Whether the next frame is due, by the recording's pace.
+bool frameDue(const GameReplay& replay) {
+    std::uint32_t gap = 0;
+    return !replay.file.nextGap(gap) || glutMs() - replay.shownAtMs >= gap;
+}
+
+void endWindowed(const GameReplay& replay) {
+    std::printf("zavrelle: %s\n", replay.verdict().c_str());
+    std::fflush(stdout);
+    std::exit(replay.differs ? 1 : 0);
+}
+
+void replayIdle() {
+    GameReplay* replay = GameReplay::active;
+    if (replay->paused) {
+        std::this_thread::sleep_for(PAUSED_WAIT);
+        return;
+    }
+    if (frameDue(*replay)) {
+        glutPostRedisplay();
+    } else {
+        std::this_thread::sleep_for(WAIT_STEP);
+    }
+}
+
+void replayDisplay() {
+    GameReplay* replay = GameReplay::active;
+    // A redraw the window system asks for between two frames waits for its turn.
+    if (replay->paused || !frameDue(*replay)) {
+        return;
+    }
+    std::uint32_t gap = 0;
+    replay->file.nextGap(gap);
+    // In the window the replay ends at the first difference: what follows
+    // it is another game.
+    if (!replay->playFrame(true) || replay->differs) {
+        endWindowed(*replay);
+    }
+    replay->shownAtMs += gap;
+    if (glutMs() - replay->shownAtMs > MAX_LAG_MS) {
+        replay->shownAtMs = glutMs();
+    }
+    // A recorded pause takes the game's idle loop away; the replay keeps its own.
+    glutIdleFunc(replayIdle);
+}
+
+void replayKeyboard(unsigned char key, int, int) {
+    GameReplay* replay = GameReplay::active;
+    if (key == KEY_ESCAPE) {
+        endWindowed(*replay);
+    }
+    if (key == KEY_PAUSE || key == KEY_PAUSE_CAPITAL) {
+        replay->paused = !replay->paused;
+        SoundBank::instance()->setPaused(replay->paused || GamePaused);
+        replay->shownAtMs = glutMs();
+    }
+}
+
+// The click on an end screen and the Escape key end the game: the recording
+// ends with them, and so does the replay, by its end record.
+bool endsTheGame(const ReplayFile::Record& record) {
+    return (record.tag == ReplayFile::KEY && record.key == KEY_ESCAPE) ||
+           (record.tag == ReplayFile::BUTTON &&
+            (GameState == STATE_WON || GameState == STATE_LOST));
+}
+
+void playEvent(const ReplayFile::Record& record, bool windowed) {
+    if (endsTheGame(record)) {
+        return;
+    }
+    switch (record.tag) {
+    case ReplayFile::DRAG:
+        onMotion(record.x, record.y);
+        break;
+    case ReplayFile::MOVE:
+        onPassiveMotion(record.x, record.y);
+        break;
+    case ReplayFile::BUTTON:
+        onMouse(record.button, record.state, record.x, record.y);
+        break;
+    case ReplayFile::KEY:
+        if (windowed) {
+            onKeyboard(record.key, 0, 0);
+        } else if (record.key == KEY_PAUSE || record.key == KEY_PAUSE_CAPITAL) {
+            // Of the keys, only the pause reaches the world; the others
+            // show or hide a pointer that is not there.
+            FrameClock::instance()->togglePause();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+GameReplay* GameReplay::active = nullptr;
+
+bool GameReplay::load(const std::string& path, std::string& error) {
+    auto* replay = new GameReplay();
+    if (!replay->file.load(path, error)) {
+        delete replay;
+        return false;
+    }
+    active = replay;
+    return true;
+}
+
+void GameReplay::registerCallbacks() {
+    // The pointer is the player's: the recording brings the motions that the
+    // game's warps came back as.
+    allowPointerWarps(false);
+    FrameClock::readMilliseconds = recordedClock;
+    glutDisplayFunc(replayDisplay);
+    glutIdleFunc(replayIdle);
+    glutMotionFunc(nullptr);
+    glutPassiveMotionFunc(nullptr);
+    glutMouseFunc(nullptr);
+    glutKeyboardFunc(replayKeyboard);
+    shownAtMs = glutMs();
+}
+
+int GameReplay::checkHeadless() {
+    playHeadless();
+    std::printf("zavrelle: %s\n", verdict().c_str());
+    return differs ? 1 : 0;
+}
+
+void GameReplay::playHeadless(std::uint32_t maxFrames) {
+    FrameClock::readMilliseconds = recordedClock;
+    FrameClock* clock = FrameClock::instance();
+    // A clock made earlier in the process goes on from its own time.
+    clockMs = clock->previousMs;
+    clock->startGame();
+    while (frame < maxFrames && playFrame(false)) {
+    }
+}
+
+bool GameReplay::playFrame(bool windowed) {
+    ReplayFile::Record record;
+    while (file.next(record)) {
+        switch (record.tag) {
+        case ReplayFile::FRAME: {
+            clockMs += record.count;
+            FrameClock* clock = FrameClock::instance();
+            if (windowed) {
+                clock->display();
+            } else {
+                clock->tick();
+                clock->stepWorld();
+            }
+            ++frame;
+            if (file.peek(record) && record.tag == ReplayFile::CHECK) {
+                file.next(record);
+                compare(record.digest);
+            }
+            return true;
+        }
+        case ReplayFile::CHECK:
+            compare(record.digest);
+            break;
+        case ReplayFile::END:
+            compare(record.digest);
+            over = true;
+            return false;
+        default:
+            playEvent(record, windowed);
+            break;
+        }
+    }
+    // A recording that stops without its end: the game was cut off.
+    digest = worldDigest();
+    over = true;
+    return false;
+}
+
+void GameReplay::compare(std::uint64_t recorded) {
+    digest = worldDigest();
+    if (digest != recorded && !differs) {
+        differs = true;
+        differsAt = frame;
+        differentDigest = digest;
+        expected = recorded;
+    }
+}
+
+std::string GameReplay::verdict() const {
+    if (differs) {
+        return "the replay differs at frame " + std::to_string(differsAt) + " (digest " +
+               hex(differentDigest) + ", recorded " + hex(expected) + "; final digest " +
+               hex(digest) + ")";
+    }
+    if (!over) {
+        return "the replay stopped at frame " + std::to_string(frame) + " of " +
+               std::to_string(file.frameCount) + ", matching so far (digest " + hex(worldDigest()) +
+               ")";
+    }
+    if (!file.finished) {
+        return "the replay matched up to frame " + std::to_string(frame) +
+               ", where the recording stops without its end (digest " + hex(digest) + ")";
+    }
+    return "the replay matched (digest " + hex(digest) + ", " + std::to_string(frame) +
+           " frames, " + std::to_string(file.checkCount) + " checks)";
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/ReplayFile.h"
+
+#include <cstdint>
+#include <string>
+
+// Plays a recording back: the recorded frame times and input events go into
+// the game's own callbacks in their order, and the world's digest is held
+// against every check value of the recording. In the window it plays at the
+// recording's own pace, with its sound, and the player's own input only
+// pauses it (P) or ends it (Escape); without a window it steps the world as
+// fast as it can, for a check.
+class GameReplay {
+  public:
+    // Reads and checks the recording; error says why it cannot be played.
+    static bool load(const std::string& path, std::string& error);
+    // The one replay, or null when the game is played.
+    static GameReplay* active;
+
+    // In the window: takes the game's clock and puts the replay's callbacks
+    // in place of the game's; call after the game has registered its own.
+    void registerCallbacks();
+    // Without a window: plays the whole recording through and prints the
+    // result; returns the exit status.
+    int checkHeadless();
+    // The same, in silence, for up to maxFrames frames: the verdict is left
+    // to the caller.
+    void playHeadless(std::uint32_t maxFrames = UINT32_MAX);
+
+    // Plays the events up to the next frame and that frame, and compares
+    // every check value on the way; false when the recording is over.
+    bool playFrame(bool windowed);
+    // Holds the world's digest against a recorded one.
+    void compare(std::uint64_t recorded);
+    // One line on how the replay went.
+    std::string verdict() const;
+
+    ReplayFile file;
+    std::uint32_t frame = 0;
+    // The frame clock's time, as the recording tells it.
+    std::uint32_t clockMs = 0;
+    // The world's digest at the latest check.
+    std::uint64_t digest = 0;
+    // The first check that differed: after which frame, and both digests.
+    bool differs = false;
+    std::uint32_t differsAt = 0;
+    std::uint64_t differentDigest = 0;
+    std::uint64_t expected = 0;
+    // The recording has been played to its last record.
+    bool over = false;
+    // Paused by the player who watches, not by the game.
+    bool paused = false;
+    // When the last frame was shown, by GLUT's clock.
+    std::uint32_t shownAtMs = 0;
+};

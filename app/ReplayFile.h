@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// A recorded game, as the recorder writes it and the replay reads it.
+//
+// The header: the eight bytes "ZAVRPLAY", the format version (16 bits), the
+// game's version (one byte of length, then that many printable characters)
+// and the seed of the random source (32 bits). Then the records, each a tag
+// byte and what follows it, in the order the game met them:
+//
+//   'm' x y            the pointer moved with no button held (window pixels)
+//   'd' x y            the pointer moved with a button held
+//   'b' button state x y   a mouse button went down (state 0) or up (1)
+//   'k' key            a key was pressed
+//   'f' gap            a frame: the milliseconds since the one before (one
+//                      byte, 0 to 121: every longer gap is the same clamped step)
+//   'c' digest         the world's digest after the frame just before
+//   'e' frames digest  the end: how many frames, and the world's digest
+//
+// Numbers are little-endian; x, y and the button are variable-length
+// (seven bits a byte, low first, the sign folded into the lowest bit), the
+// frame count and the digests fixed at 32 and 64 bits. A file the game
+// closed ends with 'e'; a game that ended without closing it (a lost
+// display, a killed process) leaves every frame it had written, whole.
+class ReplayFile {
+  public:
+    static constexpr char MAGIC[] = "ZAVRPLAY";
+    static constexpr std::size_t MAGIC_LENGTH = sizeof MAGIC - 1;
+    static constexpr std::uint16_t FORMAT_VERSION = 1;
+    static constexpr std::size_t MAX_VERSION_LENGTH = 32;
+    // Hours of play at hundreds of frames a second; anything larger is no
+    // recording of this game, and is not read into memory.
+    static constexpr std::size_t MAX_BYTES = 64u << 20;
+    static constexpr std::uint32_t MAX_GAP_MS = 121;
+    // X numbers its buttons up to 255, GLUT from 0.
+    static constexpr int MAX_BUTTON = 254;
+    // How many frames apart the recorder writes the world's digest.
+    static constexpr std::uint32_t CHECK_INTERVAL = 60;
+
+    enum Tag : unsigned char {
+        MOVE = 'm',
+        DRAG = 'd',
+        BUTTON = 'b',
+        KEY = 'k',
+        FRAME = 'f',
+        CHECK = 'c',
+        END = 'e',
+    };
+
+    struct Record {
+        Tag tag = END;
+        // x and y of a motion or a button, the button and its state, the key,
+        // the frame's gap or the end's frame count.
+        int x = 0;
+        int y = 0;
+        int button = 0;
+        int state = 0;
+        unsigned char key = 0;
+        std::uint32_t count = 0;
+        std::uint64_t digest = 0;
+    };
+
+    // The bytes the recorder writes.
+    static std::string header(const std::string& gameVersion, std::uint32_t seed);
+    static std::string motion(Tag tag, int x, int y);
+    static std::string buttonEvent(int button, int state, int x, int y);
+    static std::string keyEvent(unsigned char key);
+    static std::string frame(std::uint32_t gapMs);
+    static std::string check(std::uint64_t digest);
+    static std::string end(std::uint32_t frames, std::uint64_t digest);
+
+    // Reads and checks the whole file; on failure, error says why in a few
+    // words. Nothing larger than MAX_BYTES is read.
+    bool load(const std::string& path, std::string& error);
+    // Checks bytes as a whole recording and takes them as this file's.
+    bool parse(std::string data, std::string& error);
+    // The records one by one, from the first; false after the last.
+    bool next(Record& record);
+    // The gap of the next frame still to come, without moving on; false if
+    // no frame is left.
+    bool nextGap(std::uint32_t& gapMs) const;
+    // The next record, without moving on; false after the last.
+    bool peek(Record& record) const;
+
+    std::string gameVersion;
+    std::uint32_t seed = 0;
+    std::uint32_t frameCount = 0;
+    std::uint32_t checkCount = 0;
+    // Whether the file ends with the end record, and the digest it holds.
+    bool finished = false;
+    std::uint64_t finalDigest = 0;
+
+  private:
+    std::string bytes;
+    std::size_t bodyStart = 0;
+    std::size_t cursor = 0;
+};

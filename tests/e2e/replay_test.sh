@@ -1,0 +1,84 @@
+# A won game recorded as it is played, then checked without a window and
+# played back in one. The player wins as in won_game_test: the blower parked
+# at its top-right limit, turned to face the top-right corner (the game
+# warps the pointer as the turn begins and ends, and the motions those warps
+# come back as go into the recording), a desire dropped in that corner; on
+# "Victory!" the player lingers a while, then quits with Escape. The
+# headless check must find every check value matched; the replay in the
+# window must show the victory, pause and resume on P, leave the pointer
+# where it is, and end on the same digest.
+source "$(dirname "$0")/lib.sh"
+source "$here/player.sh"
+
+readonly SEED=20261218
+readonly TARGET_FACING=315
+readonly DROP_FROM=10 DROP_UNTIL=14
+# How long the player stays on the end screen, so that the replay shows it
+# for long enough to be looked at.
+readonly LINGER=12
+# Where the pointer rests while the replay plays.
+readonly REST_X=100 REST_Y=100
+recording="$work/won.zrp"
+
+# still_picture WINDOW: two shots of the window in a row show the same picture.
+still_picture() {
+  shot "$1" "$test_name-still"
+  shot "$1" "$test_name-still-again" "$SHOT_DIR/$test_name-still.png" 0
+}
+
+# pointer_on_screen X Y: the pointer is at that spot of the screen.
+pointer_on_screen() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  echo "$X $Y"
+  [ "$X $Y" = "$1 $2" ]
+}
+
+# --- the game, recorded
+start_game "$DATA_DIR" --seed "$SEED" --record "$recording"
+game_window "the recorded game"
+start_play "$window" "$test_name-recorded"
+xdotool mousemove --window "$window" "$BLOWER_RIGHT_X" "$BLOWER_TOP_Y"
+start=$("$START_FACING" "$SEED")
+turn_blower "$window" "$(turn_by "$start" "$TARGET_FACING")"
+poll "$DROP_UNTIL" played_for "$DROP_FROM"
+xdotool mousemove --window "$window" 1023 0 click 3
+wait_for 400 "the recorded game to show Victory!" ended_with "$window" won won >/dev/null
+won_at=$((SECONDS - PLAY_BEGAN))
+poll $((won_at + LINGER + 5)) played_for $((won_at + LINGER))
+played=$((SECONDS - GAME_STARTED))
+quit_with_escape "$window" "the recorded game"
+[ -s "$recording" ] || fail "the recorded game wrote no recording"
+size=$(stat -c %s "$recording")
+
+# --- checked without a window: no display at all
+check=$(env -u DISPLAY "$GAME_BINARY" --check-replay "$recording") ||
+  fail "the headless check of the recording ended with status $?: $check"
+[[ $check =~ ^zavrelle:\ the\ replay\ matched\ \(digest\ ([0-9a-f]{16}),\ ([0-9]+)\ frames,\ ([0-9]+)\ checks\)$ ]] ||
+  fail "the headless check said: $check"
+digest=${BASH_REMATCH[1]} frames=${BASH_REMATCH[2]} checks=${BASH_REMATCH[3]}
+[ "$checks" -gt 0 ] || fail "the recording holds no check values: $check"
+
+# --- played back in the window
+start_game "$DATA_DIR" --replay "$recording"
+game_window "the replay"
+xdotool mousemove --window "$window" "$REST_X" "$REST_Y"
+read -r rest_x rest_y < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
+wait_for 400 "the replay to show Victory!" ended_with "$window" replay-won won >/dev/null
+# P pauses the playback: the end scene, which moves on behind the text,
+# holds still until P again.
+xdotool windowfocus --sync "$window" key p
+wait_for "$SCREEN_WAIT" "the replay to hold still on P" still_picture "$window" >/dev/null
+[ ! -s "$work/status" ] || fail "the replay ended while paused"
+pointer_on_screen "$rest_x" "$rest_y" >/dev/null || fail "the replay moved the pointer"
+xdotool key p
+status=$(wait_exit $((played + 60)))
+[ "$status" = 0 ] || fail "the replay ended with status $status"
+replayed=$(cat "$work/stdout")
+[ "$replayed" = "zavrelle: the replay matched (digest $digest, $frames frames, $checks checks)" ] ||
+  fail "the replay said: $replayed (the headless check: $check)"
+[ ! -s "$work/stderr" ] || fail "the replay wrote on standard error: $(head -n 3 "$work/stderr")"
+pointer_on_screen "$rest_x" "$rest_y" >/dev/null || fail "the replay moved the pointer"
+
+echo "replay_test passed: $frames frames in $played s, $checks checks, digest $digest;" \
+  "recording of $size bytes, $((size * 60 / played)) bytes per minute"

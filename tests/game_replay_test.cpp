@@ -1,0 +1,204 @@
+#include "app/Callbacks.h"
+#include "app/FrameClock.h"
+#include "app/GameRecorder.h"
+#include "app/GameReplay.h"
+#include "app/GameState.h"
+#include "app/InputState.h"
+#include "app/ReplayFile.h"
+#include "app/WorldDigest.h"
+#include "world/WorldObjects.h"
+
+#include <GL/glut.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const std::uint32_t SEED = 4242;
+constexpr int PLAY_FRAMES = 2400;
+
+std::uint32_t scriptMs = 0;
+std::uint32_t scriptClock() {
+    return scriptMs;
+}
+
+// Plays a game by script without a window, recorded as the game's recorder
+// records one: clicks through the screens, moves and turns the blower,
+// drops desires, scatters the swarm, pauses, with frame gaps from none to
+// more than the clamp. Returns the world's digest at the end.
+std::uint64_t playScriptedGame(const std::string& path) {
+    FrameClock::readMilliseconds = scriptClock;
+    FrameClock* clock = FrameClock::instance();
+    scriptMs = clock->previousMs;
+    *InputState::instance() = InputState();
+    rebuildWorld(SEED);
+    clock->startGame();
+
+    GameRecorder recorder;
+    recorder.out = std::fopen(path.c_str(), "wb");
+    recorder.path = path;
+    recorder.write(ReplayFile::header("test", SEED));
+    InputState* input = InputState::instance();
+    auto move = [&](int x, int y) {
+        recorder.write(ReplayFile::motion(ReplayFile::MOVE, x, y));
+        input->onMove(x, y);
+    };
+    auto drag = [&](int x, int y) {
+        recorder.write(ReplayFile::motion(ReplayFile::DRAG, x, y));
+        input->onDrag(x, y);
+    };
+    auto button = [&](int b, int state) {
+        recorder.write(ReplayFile::buttonEvent(b, state, input->pixelX, input->pixelY));
+        input->onButton(b, state, input->pixelX, input->pixelY);
+    };
+    auto pause = [&]() {
+        recorder.write(ReplayFile::keyEvent(KEY_PAUSE));
+        clock->togglePause();
+    };
+    const std::uint32_t gaps[] = {16, 17, 0, 33, 1, 200, 16, 8};
+    auto frame = [&](int i) {
+        std::uint32_t gap = gaps[i % std::size(gaps)];
+        scriptMs += gap;
+        clock->tick();
+        clock->stepWorld();
+        recorder.frame(gap);
+    };
+
+    for (int i = 0; i < 30; ++i) {
+        frame(i);
+        if (i == 10 || i == 20) {
+            button(GLUT_LEFT_BUTTON, GLUT_DOWN);
+            button(GLUT_LEFT_BUTTON, GLUT_UP);
+        }
+    }
+    EXPECT_EQ(GameState, STATE_PLAYING);
+    for (int i = 0; i < PLAY_FRAMES; ++i) {
+        int phase = i % 400;
+        if (phase < 100) {
+            move(200 + 6 * phase, 150 + 3 * phase);
+        } else if (phase == 100) {
+            button(GLUT_LEFT_BUTTON, GLUT_DOWN);
+        } else if (phase < 160) {
+            // The pointer goes round the blower while the button is held.
+            drag(800 - 4 * (phase - 100), 200 + 5 * (phase - 100));
+        } else if (phase == 160) {
+            button(GLUT_LEFT_BUTTON, GLUT_UP);
+        } else if (phase == 200) {
+            move(40 + i % 900, 60);
+            button(GLUT_RIGHT_BUTTON, GLUT_DOWN);
+            button(GLUT_RIGHT_BUTTON, GLUT_UP);
+        } else if (phase == 300 && i % 800 == 300) {
+            button(GLUT_MIDDLE_BUTTON, GLUT_DOWN);
+            button(GLUT_MIDDLE_BUTTON, GLUT_UP);
+        } else if (phase == 350) {
+            pause();
+            move(10, 10);
+        } else if (phase == 360) {
+            pause();
+        }
+        frame(i);
+    }
+    std::uint64_t digest = worldDigest();
+    recorder.finish();
+    return digest;
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Plays bytes back without a window, from a fresh world.
+GameReplay replayed(const std::string& bytes) {
+    GameReplay replay;
+    std::string error;
+    EXPECT_TRUE(replay.file.parse(bytes, error)) << error;
+    *InputState::instance() = InputState();
+    rebuildWorld(replay.file.seed);
+    GameReplay::active = &replay;
+    replay.checkHeadless();
+    GameReplay::active = nullptr;
+    return replay;
+}
+
+class GameReplayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A folder of each test's own: the tests run side by side.
+        dir = std::filesystem::temp_directory_path() /
+              ("zavrelle-" + std::string(info()->name()) + "-" +
+               std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(dir);
+        path = (dir / "game.zrp").string();
+        finalDigest = playScriptedGame(path);
+        bytes = readAll(path);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    static const ::testing::TestInfo* info() {
+        return ::testing::UnitTest::GetInstance()->current_test_info();
+    }
+
+    std::filesystem::path dir;
+    std::string path;
+    std::uint64_t finalDigest = 0;
+    std::string bytes;
+};
+
+} // namespace
+
+TEST_F(GameReplayTest, AScriptedGamePlaysBackToTheSameWorld) {
+    ReplayFile file;
+    std::string error;
+    ASSERT_TRUE(file.parse(bytes, error)) << error;
+    EXPECT_TRUE(file.finished);
+    EXPECT_EQ(file.frameCount, 30u + PLAY_FRAMES);
+    EXPECT_EQ(file.checkCount, (30u + PLAY_FRAMES) / ReplayFile::CHECK_INTERVAL);
+    EXPECT_EQ(file.finalDigest, finalDigest);
+
+    GameReplay replay = replayed(bytes);
+    EXPECT_FALSE(replay.differs) << replay.verdict();
+    EXPECT_TRUE(replay.over);
+    EXPECT_EQ(replay.frame, file.frameCount);
+    EXPECT_EQ(replay.digest, finalDigest);
+    EXPECT_EQ(replay.verdict().rfind("the replay matched (digest ", 0), 0u) << replay.verdict();
+    // The world went somewhere in all that play: the end is not the start.
+    rebuildWorld(SEED);
+    EXPECT_NE(worldDigest(), finalDigest);
+}
+
+TEST_F(GameReplayTest, AnotherSeedDiffersAtTheFirstCheck) {
+    std::string other = bytes;
+    // The seed is the header's last four bytes, behind the version "test".
+    other[ReplayFile::MAGIC_LENGTH + 2 + 1 + 4] ^= 1;
+    GameReplay replay = replayed(other);
+    EXPECT_TRUE(replay.differs);
+    EXPECT_EQ(replay.differsAt, ReplayFile::CHECK_INTERVAL);
+    EXPECT_EQ(replay.verdict().rfind("the replay differs at frame 60 ", 0), 0u) << replay.verdict();
+}
+
+TEST_F(GameReplayTest, ALostEventDiffersAtTheNextCheck) {
+    // The right click of the first desire drop, taken out: its press, at the
+    // pixel the script moved to just before.
+    std::string press = ReplayFile::buttonEvent(GLUT_RIGHT_BUTTON, GLUT_DOWN, 240, 60);
+    std::size_t at = bytes.find(press);
+    ASSERT_NE(at, std::string::npos);
+    std::string cut = bytes;
+    cut.erase(at, press.size());
+    GameReplay replay = replayed(cut);
+    EXPECT_TRUE(replay.differs) << replay.verdict();
+    // The drop came in frame 30 + 200 of the script; the next check catches it.
+    EXPECT_EQ(replay.differsAt, 240u);
+}
+
+TEST_F(GameReplayTest, ACutRecordingPlaysAsFarAsItGoes) {
+    // What a lost display leaves: the frames written so far, with no end.
+    std::size_t end = bytes.size() - ReplayFile::end(0, 0).size();
+    GameReplay replay = replayed(bytes.substr(0, end));
+    EXPECT_FALSE(replay.differs) << replay.verdict();
+    EXPECT_EQ(replay.verdict().rfind("the replay matched up to frame 2430, where", 0), 0u)
+        << replay.verdict();
+}
