@@ -2,8 +2,11 @@
 
 #include "app/GameState.h"
 #include "support/Random.h"
+#include "world/Blower.h"
 #include "world/Buggy.h"
+#include "world/BuggySwarm.h"
 #include "world/Desire.h"
+#include "world/DesireList.h"
 #include "world/WorldObjects.h"
 
 #include <cstring>

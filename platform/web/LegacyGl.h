@@ -34,7 +34,9 @@ using browserGl::GLuint;
 using browserGl::GLushort;
 using browserGl::GLvoid;
 
-#include "platform/web/GlCalls.h"
+// Beside this header: the game's sources that see it first are in rooms
+// whose include roots do not show platform/web.
+#include "GlCalls.h"
 
 #define ZAVRELLE_DECLARE_GL(Name, Returns, method, parameters, arguments)                          \
     Returns gl##Name parameters;

@@ -7,6 +7,7 @@
 #include "platform/web/TouchGestures.h"
 #include "render/Camera.h"
 #include "sound/SoundBank.h"
+#include "world/Blower.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
