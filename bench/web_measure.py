@@ -26,6 +26,7 @@ import sys
 import tempfile
 import threading
 import functools
+import math
 import http.server
 import time
 
@@ -136,6 +137,17 @@ def watch(driver, shown, seconds):
     return drawn / wall, spent / max(drawn, 1), spent / 1000 / wall
 
 
+def game_at_its_size(driver, server):
+    """A window that leaves the game's canvas its own 1024x768 CSS pixels,
+    with the page's bar below, as the web tests open it: the pictures on it
+    are then compared pixel for pixel."""
+    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
+    shown, _ = first_frame(driver, server, PAGES["game"])
+    bar = shown.js("var bar = document.getElementById('bar'); return bar ? bar.getBoundingClientRect().height : 0")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
+
+
 def figure(name, value, unit, floor, floor_name):
     ratio = f"{value / floor:.2f}" if floor else "inf"
     print(f"figure: {name} value {value:.3f} {unit} floor {floor:.3f} ratio {ratio} ({floor_name})")
@@ -157,6 +169,7 @@ def main():
         # Warm: the browser's own start-up and first compile are nobody's.
         for name in list(PAGES.values()) + ["sprites_floor.html"]:
             first_frame(driver, server, name)
+        game_at_its_size(driver, server)
         for round_number in range(rounds):
             names = list(PAGES) if round_number % 2 == 0 else list(reversed(PAGES))
             for net, bits, round_trip in NETWORKS:

@@ -8,6 +8,7 @@ title, ends the game as it does on the desktop: one line, status 1.
 import base64
 import io
 import json
+import math
 import os
 import re
 import shutil
@@ -36,9 +37,9 @@ FIRST_FRAME = r"""
   var raf = window.requestAnimationFrame;
   window.requestAnimationFrame = function (callback) {
     return raf(function (t) {
-      var drawn = probe.frames;
+      var draws = probe.draws;
       callback(t);
-      if (drawn === 0 && probe.frames > 0) {
+      if (probe.firstPicture === undefined && probe.draws > draws) {
         probe.firstPicture = document.getElementById("canvas").toDataURL("image/png");
       }
     });
@@ -57,6 +58,20 @@ def chromium():
     driver = page.chromium()
     driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FRAME})
     return driver
+
+
+def open_game(driver, server):
+    """The page in a window that leaves the canvas its own 1024x768 CSS
+    pixels, as play_test.py opens it."""
+    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
+    game = page.Page(driver, page.address(server, "index.html"))
+    bar = game.js("return document.getElementById('bar').getBoundingClientRect().height")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
+    box = "var r = arguments[0].getBoundingClientRect(); return [r.width, r.height];"
+    poll(SCREEN_WAIT, "the canvas at 1024x768",
+         lambda: (game.js(box, game.canvas) == [1024, 768], game.js(box, game.canvas)))
+    return game
 
 
 def first_picture(game):
@@ -80,7 +95,7 @@ def check_title(picture, when):
 def test_clicks_at_once(driver, server):
     """The first frame is the title; two clicks the moment it shows bring
     the instructions, then play, with nothing wrong on the console."""
-    game = page.Page(driver, page.address(server, "index.html"))
+    game = open_game(driver, server)
     check_title(first_picture(game), "of a fresh page")
     game.click(512, 384)
     game.wait_picture(INSTRUCTIONS)
@@ -116,7 +131,7 @@ def test_broken_font(driver, _):
     folder = broken_font_site()
     server = page.serve(folder)
     try:
-        game = page.Page(driver, page.address(server, "index.html"))
+        game = open_game(driver, server)
         check_title(first_picture(game), "with a broken font")
         poll(SCREEN_WAIT, "the game to end", lambda: (game.panel_shown(), "still running"))
         status = game.js("return typeof EXITSTATUS === 'undefined' ? null : EXITSTATUS")
