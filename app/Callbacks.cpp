@@ -1,8 +1,11 @@
 #include "app/Callbacks.h"
 
 #include "app/FrameClock.h"
+#include "app/GameRecorder.h"
+#include "app/GameReplay.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
+#include "app/ReplayFile.h"
 #include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
@@ -56,15 +59,22 @@ void onPassiveMotion(int x, int y) {
 
 void onMouse(int button, int state, int x, int y) {
     eventPointer(x, y);
-    int shown = GameState;
-    InputState::instance()->onButton(button, state, x, y);
-    if (GameState != shown) {
+    if (buttonEvent(button, state, x, y)) {
         // A click has turned the page: its first frame is drawn, and frames
         // go on from there if it moves.
-        FrameClock::instance()->pictureChanged();
         askForFrames();
         glutPostRedisplay();
     }
+}
+
+bool buttonEvent(int button, int state, int x, int y) {
+    int shown = GameState;
+    InputState::instance()->onButton(button, state, x, y);
+    if (GameState == shown) {
+        return false;
+    }
+    FrameClock::instance()->pictureChanged();
+    return true;
 }
 
 void onKeyboard(unsigned char key, int, int) {
@@ -123,11 +133,19 @@ void onWindowStatus(int state) {
 
 void pauseGame() {
     if (!GamePaused) {
+        // Recorded as the P it stands for, so that a replay pauses here too.
+        if (GameRecorder::active != nullptr) {
+            GameRecorder::active->write(ReplayFile::keyEvent(KEY_PAUSE));
+        }
         FrameClock::instance()->togglePause();
     }
 }
 
 void askForFrames() {
+    // A replay keeps its own idle loop, which goes at the recording's pace.
+    if (GameReplay::active != nullptr) {
+        return;
+    }
     glutIdleFunc(FrameClock::instance()->wantsFrames() ? onIdle : nullptr);
 }
 

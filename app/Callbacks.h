@@ -20,6 +20,10 @@ void onIdle();
 void onMotion(int x, int y);
 void onPassiveMotion(int x, int y);
 void onMouse(int button, int state, int x, int y);
+// What a button does to the game at the game's own pointer position, with
+// no call to GLUT: true when it turned the page (title, instructions, play),
+// whose first frame is then due.
+bool buttonEvent(int button, int state, int x, int y);
 void onKeyboard(unsigned char key, int x, int y);
 // Key releases and special keys have no effect.
 void onOtherKey(int key, int x, int y);

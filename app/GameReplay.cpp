@@ -3,6 +3,7 @@
 #include "app/Callbacks.h"
 #include "app/FrameClock.h"
 #include "app/GameState.h"
+#include "app/InputState.h"
 #include "app/WorldDigest.h"
 #include "platform/SystemCursor.h"
 #include "sound/SoundBank.h"
@@ -77,8 +78,6 @@ void replayDisplay() {
     if (glutMs() - replay->shownAtMs > MAX_LAG_MS) {
         replay->shownAtMs = glutMs();
     }
-    // A recorded pause takes the game's idle loop away; the replay keeps its own.
-    glutIdleFunc(replayIdle);
 }
 
 void replayKeyboard(unsigned char key, int, int) {
@@ -105,15 +104,19 @@ void playEvent(const ReplayFile::Record& record, bool windowed) {
     if (endsTheGame(record)) {
         return;
     }
+    // The recording holds the game's own pointer positions: they go to the
+    // input state as they are, past the page's pointer, and with no call to
+    // GLUT, which a check without a window does not have.
+    InputState* input = InputState::instance();
     switch (record.tag) {
     case ReplayFile::DRAG:
-        onMotion(record.x, record.y);
+        input->onDrag(record.x, record.y);
         break;
     case ReplayFile::MOVE:
-        onPassiveMotion(record.x, record.y);
+        input->onMove(record.x, record.y);
         break;
     case ReplayFile::BUTTON:
-        onMouse(record.button, record.state, record.x, record.y);
+        buttonEvent(record.button, record.state, record.x, record.y);
         break;
     case ReplayFile::KEY:
         if (windowed) {
@@ -164,6 +167,8 @@ int GameReplay::checkHeadless() {
 }
 
 void GameReplay::playHeadless(std::uint32_t maxFrames) {
+    // There is no pointer to warp.
+    allowPointerWarps(false);
     FrameClock::readMilliseconds = recordedClock;
     FrameClock* clock = FrameClock::instance();
     // A clock made earlier in the process goes on from its own time.

@@ -1,7 +1,7 @@
 // The game's MP3 reader takes Layer III alone, frame by frame: a file that
 // begins as Layer III and goes on in another layer is damaged from there on,
 // and the decoder never gets to speak of the rest.
-#include "platform/Mp3Stream.h"
+#include "platform/decoders/Mp3Stream.h"
 #include "sound/SoundBank.h"
 
 #include <gtest/gtest.h>

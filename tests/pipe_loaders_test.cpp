@@ -4,8 +4,9 @@
 // must refuse it at once. A loader that waits is let go by the test, which
 // gives the pipe a writer that writes nothing and goes, so that the test
 // fails with a word instead of hanging.
-#include "platform/Mp3Stream.h"
-#include "platform/PngLoader.h"
+#include "platform/decoders/Mp3Stream.h"
+#include "platform/decoders/PngLoader.h"
+#include "platform/decoders/TextureLimit.h"
 #include "render/TextFont.h"
 #include "sound/SoundBank.h"
 

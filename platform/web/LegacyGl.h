@@ -34,8 +34,8 @@ using browserGl::GLuint;
 using browserGl::GLushort;
 using browserGl::GLvoid;
 
-// Beside this header: the game's sources that see it first are in rooms
-// whose include roots do not show platform/web.
+// Beside this header: it is put before every source, whatever rooms the
+// source sees.
 #include "GlCalls.h"
 
 #define ZAVRELLE_DECLARE_GL(Name, Returns, method, parameters, arguments)                          \

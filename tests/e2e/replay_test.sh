@@ -1,18 +1,14 @@
 # A won game recorded as it is played, then checked without a window and
-# played back in one. The player wins as in won_game_test: the blower parked
-# at its top-right limit, turned to face the top-right corner (the game
-# warps the pointer as the turn begins and ends, and the motions those warps
-# come back as go into the recording), a desire dropped in that corner; on
-# "Victory!" the player lingers a while, then quits with Escape. The
-# headless check must find every check value matched; the replay in the
-# window must show the victory, pause and resume on P, leave the pointer
-# where it is, and end on the same digest.
-source "$(dirname "$0")/lib.sh"
-source "$here/player.sh"
+# played back in one. The player wins with the trick, as in won_game_test
+# (the game warps the pointer as the turn begins and ends, and the motions
+# those warps come back as go into the recording); on "Victory!" the player
+# lingers a while, then quits with Escape. The headless check must find
+# every check value matched; the replay in the window must show the
+# victory, pause and resume on P, leave the pointer where it is, and end on
+# the same digest.
+source "$(dirname "$0")/../harness/player.sh"
+player_start
 
-readonly SEED=20261218
-readonly TARGET_FACING=315
-readonly DROP_FROM=10 DROP_UNTIL=14
 # How long the player stays on the end screen, so that the replay shows it
 # for long enough to be looked at.
 readonly LINGER=12
@@ -35,21 +31,19 @@ pointer_on_screen() {
 }
 
 # --- the game, recorded
-start_game "$DATA_DIR" --seed "$SEED" --record "$recording"
+start_game "$DATA_DIR" --seed "$TRICK_SEED" --record "$recording"
 game_window "the recorded game"
-start_play "$window" "$test_name-recorded"
-xdotool mousemove --window "$window" "$BLOWER_RIGHT_X" "$BLOWER_TOP_Y"
-start=$("$START_FACING" "$SEED")
-turn_blower "$window" "$(turn_by "$start" "$TARGET_FACING")"
-poll "$DROP_UNTIL" played_for "$DROP_FROM"
-xdotool mousemove --window "$window" 1023 0 click 3
-wait_for 400 "the recorded game to show Victory!" ended_with "$window" won won >/dev/null
-won_at=$((SECONDS - PLAY_BEGAN))
-poll $((won_at + LINGER + 5)) played_for $((won_at + LINGER))
+# In this shell, not in a subshell, so that PLAY_BEGAN stays set.
+win_with_trick "$window" >"$work/trick"
+read -r dropped won_at <"$work/trick"
+poll $((LINGER + 5)) played_for $((won_at + LINGER))
 played=$((SECONDS - GAME_STARTED))
 quit_with_escape "$window" "the recorded game"
 [ -s "$recording" ] || fail "the recorded game wrote no recording"
 size=$(stat -c %s "$recording")
+# Kept beside the screenshots: tests/fixtures/replays/won.zrp is one of these.
+mkdir -p "$SHOT_DIR"
+cp "$recording" "$SHOT_DIR/$test_name-won.zrp"
 
 # --- checked without a window: no display at all
 check=$(env -u DISPLAY "$GAME_BINARY" --check-replay "$recording") ||
@@ -63,8 +57,8 @@ digest=${BASH_REMATCH[1]} frames=${BASH_REMATCH[2]} checks=${BASH_REMATCH[3]}
 start_game "$DATA_DIR" --replay "$recording"
 game_window "the replay"
 xdotool mousemove --window "$window" "$REST_X" "$REST_Y"
-read -r rest_x rest_y < <(xdotool getmouselocation | sed 's/x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/')
-wait_for 400 "the replay to show Victory!" ended_with "$window" replay-won won >/dev/null
+read -r rest_x rest_y < <(eval "$(xdotool getmouselocation --shell)" && echo "$X $Y")
+wait_for "$WIN_WAIT" "the replay to show Victory!" shows_ending "$window" replay-won won >/dev/null
 # P pauses the playback: the end scene, which moves on behind the text,
 # holds still until P again.
 xdotool windowfocus --sync "$window" key p
@@ -72,13 +66,13 @@ wait_for "$SCREEN_WAIT" "the replay to hold still on P" still_picture "$window" 
 [ ! -s "$work/status" ] || fail "the replay ended while paused"
 pointer_on_screen "$rest_x" "$rest_y" >/dev/null || fail "the replay moved the pointer"
 xdotool key p
-status=$(wait_exit $((played + 60)))
+status=$(wait_exit $((played + EXIT_WAIT)))
 [ "$status" = 0 ] || fail "the replay ended with status $status"
 replayed=$(cat "$work/stdout")
 [ "$replayed" = "zavrelle: the replay matched (digest $digest, $frames frames, $checks checks)" ] ||
   fail "the replay said: $replayed (the headless check: $check)"
-[ ! -s "$work/stderr" ] || fail "the replay wrote on standard error: $(head -n 3 "$work/stderr")"
+nothing_on stderr "the replay"
 pointer_on_screen "$rest_x" "$rest_y" >/dev/null || fail "the replay moved the pointer"
 
-echo "replay_test passed: $frames frames in $played s, $checks checks, digest $digest;" \
-  "recording of $size bytes, $((size * 60 / played)) bytes per minute"
+echo "replay_test passed: dropped $dropped s into play, won in $won_at s; $frames frames in $played s," \
+  "$checks checks, digest $digest; recording of $size bytes, $((size * 60 / played)) bytes per minute"

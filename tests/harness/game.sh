@@ -268,7 +268,7 @@ shot() {
 # than COUNT (none by default) of its channel values differ from those of
 # the picture REFERENCE; prints how many do.
 differs() {
-  shot "$1" "$2"
+  shot "$1" "$2" || return 1
   local changed
   changed=$(colours changed "$3" "$SHOT_DIR/$2.png")
   echo "$changed channel values changed"
@@ -332,8 +332,9 @@ start_play() {
 
 # in_play WINDOW NAME: succeeds once the window shows the status text of play.
 in_play() {
-  shot "$1" "$2-playing"
-  colours in-play "$SHOT_DIR/$2-playing.png"
+  # A window just shown again may not be readable yet: no shot, no verdict
+  # from an older one.
+  shot "$1" "$2-playing" && colours in-play "$SHOT_DIR/$2-playing.png"
 }
 
 # press KEY...: the keys pressed in the game's window, $window.

@@ -41,7 +41,8 @@ data_with() {
   esac
 }
 
-# start_watched: starts the game in RUN_DIR through the memory watcher. With
+# start_watched [ARGUMENT...]: starts the game in RUN_DIR through the memory
+# watcher, with those arguments. With
 # one malloc arena the address space no longer depends on how many of the
 # GL driver's threads happened to allocate at once; in a sanitizer build,
 # freed memory is given back at once rather than held in quarantine for as
@@ -49,7 +50,7 @@ data_with() {
 start_watched() {
   rm -f "$work/peak"
   ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0:thread_local_quarantine_size_kb=0" \
-    MALLOC_ARENA_MAX=1 start_under python3 "$harness/memory_peak.py" "$work/peak" -- "$RUN_DIR"
+    MALLOC_ARENA_MAX=1 start_under python3 "$harness/memory_peak.py" "$work/peak" -- "$RUN_DIR" "$@"
 }
 
 # good_runs: "intact" as many times as the good file is run.

@@ -22,7 +22,8 @@ import time
 import traceback
 import zipfile
 
-import page
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import page  # noqa: E402
 from page import GAMES, Failure, poll
 from play_test import AUDIBLE, SCREEN_WAIT, SOUND_WAIT, WIN_WAIT, TITLE, TOP_RIGHT, blower_at, drawn_during
 from selenium.webdriver.common.by import By

@@ -5,6 +5,8 @@ made from a good recording of the game. Standard library only.
     replay_files.py make GOOD OUT_DIR   writes OUT_DIR/CLASS for every class
                                         of bad recording and prints the classes
     replay_files.py seed OUT            writes a small well-formed recording
+    replay_files.py end FILE            prints what a replay of FILE must say
+                                        when it matches, up to its check count
 
 The format: "ZAVRPLAY", a 16-bit format version, the game's version (a
 length byte and the characters), the 32-bit seed, then tagged records up to
@@ -78,10 +80,21 @@ def seed(out):
         f.write(data)
 
 
+def end(path):
+    """The digest and frame count of a recording's end record, as the game's
+    verdict on a matched replay words them."""
+    data = open(path, "rb").read()
+    assert data[-13:-12] == b"e", "%s has no end" % path
+    frames, digest = struct.unpack("<IQ", data[-12:])
+    print("zavrelle: the replay matched (digest %016x, %d frames," % (digest, frames))
+
+
 if __name__ == "__main__":
     if sys.argv[1:2] == ["make"] and len(sys.argv) == 4:
         make(sys.argv[2], sys.argv[3])
     elif sys.argv[1:2] == ["seed"] and len(sys.argv) == 3:
         seed(sys.argv[2])
+    elif sys.argv[1:2] == ["end"] and len(sys.argv) == 3:
+        end(sys.argv[2])
     else:
         sys.exit(__doc__)

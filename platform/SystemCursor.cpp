@@ -1,5 +1,7 @@
 #include "platform/SystemCursor.h"
 
+// What every platform's cursor shares: whether the pointer may be warped.
+
 namespace {
 
 bool warpsAllowed = true;
