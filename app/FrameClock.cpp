@@ -1,6 +1,8 @@
 #include "app/FrameClock.h"
 
 #include "app/GameState.h"
+#include "platform/CrashExit.h"
+#include "platform/EventLoop.h"
 #include "platform/decoders/PngDecodeThreads.h"
 #include "render/Camera.h"
 #include "render/ScreenSet.h"
@@ -15,6 +17,8 @@
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
+#include <cstdio>
+#include <exception>
 #include <new>
 
 namespace {
@@ -64,6 +68,16 @@ void FrameClock::init() {
     glEnable(GL_DEPTH_TEST);
     glClearColor(1, 1, 1, 1);
 
+    if (titleFirst()) {
+        // Nothing shows before the first frame, and the title is all that
+        // frame needs: the rest is built once it shows, a piece at a time.
+        ScreenSet::instance()->loadTitle();
+        ScreenSet::instance()->setRect(FIELD_TOP, FIELD_RIGHT, FIELD_BOTTOM, FIELD_LEFT);
+        piecesBuilt = 0;
+        callWhenIdle(buildNextPiece);
+        startGame();
+        return;
+    }
     // The sprites' files are read while the screens are made and the sound
     // starts; their textures still come after the screens'.
     PngDecodeThreads spriteReads(SpriteSet::files());
@@ -82,7 +96,64 @@ void FrameClock::startGame() {
     initialised = true;
 }
 
+void FrameClock::buildNextPiece() {
+    // A click may have had them built already.
+    FrameClock* clock = instance();
+    if (clock->piecesBuilt == LATE_PIECES || !clock->buildUpTo(clock->piecesBuilt)) {
+        return;
+    }
+    if (clock->piecesBuilt < LATE_PIECES) {
+        callWhenIdle(buildNextPiece);
+    }
+}
+
+bool FrameClock::buildUpTo(int last) {
+    // As when the loading fails before the first frame: one line, status 1.
+    setCrashStep("loading the game");
+    try {
+        while (piecesBuilt <= last) {
+            buildPiece(piecesBuilt);
+            ++piecesBuilt;
+        }
+    } catch (const std::bad_alloc&) {
+        std::fputs("zavrelle: not enough memory while loading the game\n", stderr);
+        leaveGame(1);
+        return false;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        leaveGame(1);
+        return false;
+    }
+    setCrashStep("running");
+    return true;
+}
+
+void FrameClock::buildPiece(int piece) {
+    switch (piece) {
+    case INSTRUCTIONS_PIECE:
+        ScreenSet::instance()->loadInstructions();
+        break;
+    case SOUND_PIECE:
+        SoundBank::instance()->init();
+        startMusic();
+        break;
+    case BACKGROUND_PIECE:
+        ScreenSet::instance()->load();
+        break;
+    case SPRITES_PIECE:
+        spriteSet = new (std::nothrow) SpriteSet();
+        break;
+    default:
+        TextFont::instance()->init(FONT_FILE, FONT_SIZE);
+        break;
+    }
+}
+
 void FrameClock::startMusic() {
+    // Music that lands before the page opens the sound is started then.
+    if (piecesBuilt < SOUND_PIECE) {
+        return;
+    }
     SoundBank::instance()->playMusic(MUSIC_FILE);
     if (GamePaused) {
         SoundBank::instance()->setPaused(true);
@@ -109,6 +180,17 @@ void FrameClock::update() {
 }
 
 void FrameClock::display() {
+    // What a page left for after its title and this frame shows is built
+    // first; the time that takes is no frame time.
+    int wanted = GameState == STATE_TITLE          ? -1
+                 : GameState == STATE_INSTRUCTIONS ? INSTRUCTIONS_PIECE
+                                                   : LATE_PIECES - 1;
+    if (piecesBuilt <= wanted) {
+        if (!buildUpTo(wanted)) {
+            return;
+        }
+        previousMs = readMilliseconds();
+    }
     glPushMatrix();
     tick();
     switch (GameState) {

@@ -18,8 +18,8 @@ class FrameClock {
     // page calls it again once the music file, fetched after the title, has
     // landed in the game's folder.
     void startMusic();
-    // The game's start once everything is loaded: the title, the blower at
-    // the bottom centre.
+    // The game's start once what the title needs is loaded: the title, the
+    // blower at the bottom centre.
     void startGame();
     void tick();
     void update();
@@ -50,10 +50,29 @@ class FrameClock {
     // tick, at most MAX_FRAME_STEP.
     double frameStep = 0;
     bool initialised = false;
+    // What a page builds after its title, in the order the player wants
+    // them: the first click shows the instructions, the second starts play.
+    // The desktop builds them all in init, in the designed order.
+    enum LatePiece {
+        INSTRUCTIONS_PIECE,
+        SOUND_PIECE,
+        BACKGROUND_PIECE,
+        SPRITES_PIECE,
+        FONT_PIECE,
+        LATE_PIECES
+    };
+    // How many of them are built, in that order.
+    int piecesBuilt = LATE_PIECES;
     // Whether any of the window can be seen, as GLUT last reported it.
     bool shown = true;
 
   private:
     FrameClock();
+    // The pieces a page's start-up leaves for its idle time, one a call.
+    static void buildNextPiece();
+    // Builds the pieces not built yet up to last, before a frame that shows
+    // them; false when one failed and the game has ended.
+    bool buildUpTo(int last);
+    void buildPiece(int piece);
     static FrameClock* clock;
 };

@@ -26,6 +26,7 @@ import sys
 import tempfile
 import threading
 import functools
+import math
 import http.server
 import time
 
@@ -107,9 +108,44 @@ def first_frame(driver, server, name, limit=300):
         ms = shown.js("return window.__probe.firstFrame")
         return ms is not None, ms
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "tests", "harness"))
-sys.path.insert(0, os.path.join(here, "..", "web"))
+    return shown, page.poll(limit, "the first frame of " + name, drawn)
+
+
+def transferred(shown, until=None):
+    """Bytes the page fetched, as they came over the wire, headers and all;
+    only what had fully arrived by until (page ms), if given."""
+    return shown.js("""
+        var until = arguments[0];
+        return performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
+            .filter(function (e) { return until === null || e.responseEnd <= until; })
+            .reduce(function (sum, e) { return sum + e.transferSize; }, 0);""", until)
+
+
+def fetched(shown, name):
+    return shown.js("""var name = "/" + arguments[0];
+        return performance.getEntriesByType("resource")
+            .some(function (e) { return e.name.endsWith(name) && e.responseEnd > 0; });""", name)
+
+
+def watch(driver, shown, seconds):
+    """(frames per second, main-thread ms per frame, main-thread share of a
+    core) over seconds of the page as it is."""
+    busy, frames, began = main_thread_ms(driver), shown.frames(), time.monotonic()
+    page.poll(seconds + 30, "time to pass", lambda: (time.monotonic() - began >= seconds, ""))
+    spent, drawn = main_thread_ms(driver) - busy, shown.frames() - frames
+    wall = time.monotonic() - began
+    return drawn / wall, spent / max(drawn, 1), spent / 1000 / wall
+
+
+def game_at_its_size(driver, server):
+    """A window that leaves the game's canvas its own 1024x768 CSS pixels,
+    with the page's bar below, as the web tests open it: the pictures on it
+    are then compared pixel for pixel."""
+    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
+    shown, _ = first_frame(driver, server, PAGES["game"])
+    bar = shown.js("var bar = document.getElementById('bar'); return bar ? bar.getBoundingClientRect().height : 0")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
 
 
 def figure(name, value, unit, floor, floor_name):
@@ -133,6 +169,7 @@ def main():
         # Warm: the browser's own start-up and first compile are nobody's.
         for name in list(PAGES.values()) + ["sprites_floor.html"]:
             first_frame(driver, server, name)
+        game_at_its_size(driver, server)
         for round_number in range(rounds):
             names = list(PAGES) if round_number % 2 == 0 else list(reversed(PAGES))
             for net, bits, round_trip in NETWORKS:

@@ -12,7 +12,18 @@ void prepareEventLoop();
 // page the browser does not show gets no frames at all, so nothing is told.
 void watchWindowStatus(void (*onStatus)(int state));
 
-// Ends the game as exit(0) does, static destructors and all. On the desktop
-// it does not return; in a page it stops the page's loop for good and
-// returns, and the caller returns at once to what the page was doing.
-void leaveGame();
+// Ends the game as exit(status) does, static destructors and all. On the
+// desktop it does not return; in a page it stops the page's loop for good
+// and returns, and the caller returns at once to what the page was doing.
+void leaveGame(int status = 0);
+
+// Whether the start-up builds the title alone before the first frame and
+// the rest after it, in the time the loop has free (callWhenIdle): in a
+// page, which shows nothing until its first frame and decodes its pictures
+// one after the other on its one thread. The desktop reads them side by
+// side and builds everything before the first frame.
+bool titleFirst();
+
+// Has the loop call work once, after the frame it draws next has been
+// shown, when no event waits. One call waits at a time.
+void callWhenIdle(void (*work)());

@@ -4,6 +4,7 @@
 #include "render/TexturedQuad.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -34,28 +35,39 @@ ScreenSet* ScreenSet::instance() {
 }
 
 void ScreenSet::load() {
-    int* lists[] = {&backgroundList, &titleList, &instructionsList};
+    loadLists({&backgroundList, &titleList, &instructionsList});
+}
+
+void ScreenSet::loadTitle() {
+    loadLists({&titleList});
+}
+
+void ScreenSet::loadInstructions() {
+    loadLists({&instructionsList});
+}
+
+void ScreenSet::loadLists(const std::vector<int*>& lists) {
+    const int* fields[] = {&backgroundList, &titleList, &instructionsList};
     const char* files[] = {BACKGROUND_FILE, TITLE_FILE, INSTRUCTIONS_FILE};
     // The pictures still wanted are read side by side; their textures and
-    // lists are made here, in this order, each as soon as its file is read.
+    // lists are made here, in the order asked, each as soon as its file is read.
+    std::vector<int*> unbuilt;
     std::vector<const char*> wanted;
-    for (int i = 0; i < 3; ++i) {
-        if (*lists[i] < 0) {
-            wanted.push_back(files[i]);
+    for (int* list : lists) {
+        if (*list < 0) {
+            unbuilt.push_back(list);
+            wanted.push_back(files[std::find(fields, fields + 3, list) - fields]);
         }
     }
     PngDecodeThreads reads(wanted);
-    std::size_t next = 0;
-    for (int i = 0; i < 3; ++i) {
-        if (*lists[i] < 0) {
-            Picture picture = reads.take(next++);
-            // Unread, it draws as a white quad: opaque too.
-            if (lists[i] == &backgroundList) {
-                backgroundOpaque = picture.channels != 4;
-            }
-            int texture = uploadPictureTexture(picture);
-            makeTexturedQuad(*lists[i], texture, files[i]);
+    for (std::size_t i = 0; i < unbuilt.size(); ++i) {
+        Picture picture = reads.take(i);
+        // Unread, it draws as a white quad: opaque too.
+        if (unbuilt[i] == &backgroundList) {
+            backgroundOpaque = picture.channels != 4;
         }
+        int texture = uploadPictureTexture(picture);
+        makeTexturedQuad(*unbuilt[i], texture, wanted[i]);
     }
 }
 

@@ -8,6 +8,14 @@ void prepareEventLoop() {
 
 void watchWindowStatus(void (*)(int)) {}
 
-void leaveGame() {
-    leavePage();
+void leaveGame(int status) {
+    leavePage(status);
+}
+
+bool titleFirst() {
+    return true;
+}
+
+void callWhenIdle(void (*work)()) {
+    callAfterFrame(work);
 }

@@ -163,7 +163,7 @@ void preparePage() {
     zavrelle_page_listen();
 }
 
-void leavePage() {
+void leavePage(int status) {
     // The release of the click that ended the game comes after the end.
     static bool left = false;
     if (left) {
@@ -174,13 +174,30 @@ void leavePage() {
     EM_ASM({ Module["ending"] = $0; }, GameState);
     // The runtime's exit ends in a throw that only its own event loop
     // expects; from GLUT's event handlers it would reach the console.
-    EM_ASM({
-        try {
-            _emscripten_force_exit(0);
-        } catch (e) {
-            if (!(e instanceof ExitStatus)) {
-                throw e;
+    EM_ASM(
+        {
+            try {
+                _emscripten_force_exit($0);
+            } catch (e) {
+                if (!(e instanceof ExitStatus)) {
+                    throw e;
+                }
             }
-        }
-    });
+        },
+        status);
+}
+
+void callAfterFrame(void (*work)()) {
+    EM_ASM(
+        {
+            var work = $0;
+            requestAnimationFrame(function() {
+                setTimeout(function() {
+                    if (!ABORT && !runtimeExited) {
+                        callUserCallback(function() { dynCall("v", work); });
+                    }
+                });
+            });
+        },
+        work);
 }
