@@ -23,6 +23,7 @@ import traceback
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import colours  # noqa: E402
 import page  # noqa: E402
 from page import GAMES, Failure, poll
 from play_test import AUDIBLE, SCREEN_WAIT, SOUND_WAIT, WIN_WAIT, TITLE, TOP_RIGHT, blower_at, drawn_during
@@ -31,7 +32,7 @@ from selenium.webdriver.common.by import By
 SITE, DATA, ZIP = sys.argv[1], sys.argv[2], sys.argv[3]
 INSTRUCTIONS = os.path.join(DATA, "images", "instructions.png")
 # The corner trick's facing, and the seed of the desktop's won game.
-CORNER_FACING = 315
+CORNER_FACING = GAMES["TRICK_FACING"]
 WON_SEED = "20261218"
 # Where the word "Paused" stands, as the desktop's pause test looks for it.
 WORD_BOX = (312, 300, 712, 470)
@@ -539,7 +540,7 @@ def test_touch_win(driver, server):
                                      start[1] + (end[1] - start[1]) * i / 10)})
     game.touch("touchEnd", {})
     parked = poll(SCREEN_WAIT, "the blower parked at its top-right limit", lambda: blower_at(game, *TOP_RIGHT))
-    facing = game.blower(*TOP_RIGHT)[2]
+    facing = game.blower_near(*TOP_RIGHT)[1][2]
     # Two fingers low on the field twist counter-clockwise by what the
     # corner wants.
     by = (CORNER_FACING - facing + 180) % 360 - 180
@@ -573,10 +574,10 @@ def test_touch_win(driver, server):
 
 
 def facing_corner(game):
-    found = game.blower(*TOP_RIGHT)
+    found = game.blower_near(*TOP_RIGHT)[1]
     if found is None:
         return False, "no blower"
-    return page.facing_near(found[2], CORNER_FACING, 3), "facing %.1f" % found[2]
+    return colours.facing_near(found[2], CORNER_FACING, 3), "facing %.1f" % found[2]
 
 
 def main():
