@@ -1,6 +1,7 @@
 #include "app/Callbacks.h"
 
 #include "app/FrameClock.h"
+#include "app/GameRecorder.h"
 #include "app/GameReplay.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
@@ -130,7 +131,17 @@ void onWindowStatus(int state) {
 }
 
 void pauseGame() {
+    if (GameReplay::active != nullptr) {
+        // A replay that is put away holds its playback instead: the world
+        // pauses only where the recording says so.
+        GameReplay::active->holdPlayback();
+        return;
+    }
     if (!GamePaused) {
+        // Recorded as the P it stands for, so that the replay pauses here too.
+        if (GameRecorder::active != nullptr) {
+            GameRecorder::active->write(ReplayFile::keyEvent(KEY_PAUSE));
+        }
         FrameClock::instance()->togglePause();
     }
 }

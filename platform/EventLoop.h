@@ -12,7 +12,13 @@ void prepareEventLoop();
 // page the browser does not show gets no frames at all, so nothing is told.
 void watchWindowStatus(void (*onStatus)(int state));
 
-// Ends the game as exit(0) does, static destructors and all. On the desktop
-// it does not return; in a page it stops the page's loop for good and
-// returns, and the caller returns at once to what the page was doing.
-void leaveGame();
+// Ends the game as exit(status) does, static destructors and all. On the
+// desktop it does not return; in a page it stops the page's loop for good
+// and returns, and the caller returns at once to what the page was doing.
+void leaveGame(int status = 0);
+
+// Lets a moment pass in the idle loop of a replay that waits for its next
+// frame's recorded time: on the desktop it sleeps, so as not to spin; in a
+// page it returns at once, since the browser calls the idle loop from its
+// timers and draws each frame on its own animation frame.
+void restIdleLoop(int milliseconds);

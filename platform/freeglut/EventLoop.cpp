@@ -1,7 +1,9 @@
 #include "platform/EventLoop.h"
 
 #include <GL/freeglut.h>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 void prepareEventLoop() {
     glutIgnoreKeyRepeat(1);
@@ -11,6 +13,10 @@ void watchWindowStatus(void (*onStatus)(int state)) {
     glutWindowStatusFunc(onStatus);
 }
 
-void leaveGame() {
-    std::exit(0);
+void leaveGame(int status) {
+    std::exit(status);
+}
+
+void restIdleLoop(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -8,6 +8,8 @@ void prepareEventLoop() {
 
 void watchWindowStatus(void (*)(int)) {}
 
-void leaveGame() {
-    leavePage();
+void leaveGame(int status) {
+    leavePage(status);
 }
+
+void restIdleLoop(int) {}

@@ -16,6 +16,6 @@ void warpGamePointer(int x, int y);
 // only presses that begin on the canvas count, touch plays the game
 // (TouchGestures), and a page put out of sight pauses play.
 void preparePage();
-// Ends the program as exit(0) does, static destructors and all, and stops
-// the page's loop for good; the page then shows its closing panel.
-void leavePage();
+// Ends the program as exit(status) does, static destructors and all, and
+// stops the page's loop for good; the page then shows its closing panel.
+void leavePage(int status);
