@@ -22,10 +22,11 @@ import time
 import traceback
 import zipfile
 
-import page
-from page import GAMES, Failure, poll
-from play_test import AUDIBLE, SCREEN_WAIT, SOUND_WAIT, WIN_WAIT, TITLE, TOP_RIGHT, blower_at, drawn_during
-from selenium.webdriver.common.by import By
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import page  # noqa: E402
+from page import GAMES, Failure, poll  # noqa: E402
+from play_test import AUDIBLE, SCREEN_WAIT, SOUND_WAIT, WIN_WAIT, TITLE, TOP_RIGHT, blower_at, drawn_during  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 
 SITE, DATA, ZIP = sys.argv[1], sys.argv[2], sys.argv[3]
 INSTRUCTIONS = os.path.join(DATA, "images", "instructions.png")
@@ -535,7 +536,7 @@ def test_touch_win(driver, server):
                                      start[1] + (end[1] - start[1]) * i / 10)})
     game.touch("touchEnd", {})
     parked = poll(SCREEN_WAIT, "the blower parked at its top-right limit", lambda: blower_at(game, *TOP_RIGHT))
-    facing = game.blower(*TOP_RIGHT)[2]
+    facing = game.blower_near(*TOP_RIGHT)[1][2]
     # Two fingers low on the field twist counter-clockwise by what the
     # corner wants.
     by = (CORNER_FACING - facing + 180) % 360 - 180
@@ -569,10 +570,10 @@ def test_touch_win(driver, server):
 
 
 def facing_corner(game):
-    found = game.blower(*TOP_RIGHT)
+    found = game.blower_near(*TOP_RIGHT)[1]
     if found is None:
         return False, "no blower"
-    return page.facing_near(found[2], CORNER_FACING, 3), "facing %.1f" % found[2]
+    return page.colours.facing_near(found[2], CORNER_FACING, 3), "facing %.1f" % found[2]
 
 
 def main():

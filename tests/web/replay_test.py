@@ -29,6 +29,7 @@ SITE, DATA, GAME, FIXTURES = sys.argv[1:5]
 SEED = 7
 # How long the page's game is played, in seconds.
 PLAYED = 6
+AUTOPLAY_NOTICE = "The AudioContext was not allowed to start."
 
 
 def open_page(driver, server, query):
@@ -118,9 +119,12 @@ def test_recorded(driver, server, folder):
 
 
 def test_chosen(driver, server, path):
-    """The page's download, chosen with "Watch a replay", plays back in the
-    page to the digest the game ended with."""
+    """The page's download, chosen with the closing panel's "Watch a
+    replay", plays back in the page to the digest the game ended with."""
     game = open_page(driver, server, "")
+    game.wait_picture(os.path.join(DATA, "images", "titlescreen.png"))
+    game.key("\ue00c")
+    panel(game, EXIT_WAIT, "the closing panel after Escape")
     chooser = game.driver.find_element(By.ID, "replayfile")
     game.js("arguments[0].hidden = false", chooser)
     chooser.send_keys(path)
@@ -128,7 +132,11 @@ def test_chosen(driver, server, path):
          lambda: ("dropped=" in game.driver.current_url, game.driver.current_url))
     said = verdict(game, WIN_WAIT, "the chosen replay's verdict")
     expect_matched(said, path, "the chosen replay")
-    game.check_clean("watching a chosen replay")
+    # The page of the chosen replay opens with no click on it: the browser
+    # says once that its sound must wait for one, as it may for ?replay=.
+    errors = [e for e in game.errors() if AUTOPLAY_NOTICE not in e]
+    if errors:
+        raise Failure("the console watching a chosen replay: %s" % " | ".join(errors[:5]))
     return said
 
 
