@@ -132,8 +132,14 @@ void onWindowStatus(int state) {
 }
 
 void pauseGame() {
+    if (GameReplay::active != nullptr) {
+        // A replay that is put away holds its playback instead: the world
+        // pauses only where the recording says so.
+        GameReplay::active->holdPlayback();
+        return;
+    }
     if (!GamePaused) {
-        // Recorded as the P it stands for, so that a replay pauses here too.
+        // Recorded as the P it stands for, so that the replay pauses here too.
         if (GameRecorder::active != nullptr) {
             GameRecorder::active->write(ReplayFile::keyEvent(KEY_PAUSE));
         }

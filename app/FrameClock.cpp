@@ -167,7 +167,9 @@ void FrameClock::tick() {
     frameStep = gap * 0.001;
     if (frameStep > MAX_FRAME_STEP) {
         frameStep = MAX_FRAME_STEP;
-        clearBuffers();
+        if (!headless) {
+            clearBuffers();
+        }
     }
     previousMs = currentMs;
 }

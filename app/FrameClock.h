@@ -65,6 +65,9 @@ class FrameClock {
     int piecesBuilt = LATE_PIECES;
     // Whether any of the window can be seen, as GLUT last reported it.
     bool shown = true;
+    // A replay checked without a window: the world steps, and nothing
+    // touches GL, which a page without its context would not survive.
+    bool headless = false;
 
   private:
     FrameClock();

@@ -4,6 +4,7 @@
 #include "app/FrameClock.h"
 #include "app/ReplayFile.h"
 #include "app/WorldDigest.h"
+#include "platform/SystemCursor.h"
 
 #include <GL/glut.h>
 #include <cerrno>
@@ -20,17 +21,23 @@ void recordDisplay() {
     GameRecorder::active->frame(clock->currentMs - before);
 }
 
+// The recording holds where the game's pointer is, which in a page is not
+// where GLUT reports the event (platform/SystemCursor.h): the same
+// positions then play back on every platform.
 void recordMotion(int x, int y) {
+    eventPointer(x, y);
     GameRecorder::active->write(ReplayFile::motion(ReplayFile::DRAG, x, y));
     onMotion(x, y);
 }
 
 void recordPassiveMotion(int x, int y) {
+    eventPointer(x, y);
     GameRecorder::active->write(ReplayFile::motion(ReplayFile::MOVE, x, y));
     onPassiveMotion(x, y);
 }
 
 void recordMouse(int button, int state, int x, int y) {
+    eventPointer(x, y);
     // Every button counts, the wheel's and the side buttons' too: a release
     // of any of them ends a turn.
     if (button >= 0 && button <= ReplayFile::MAX_BUTTON) {

@@ -5,22 +5,20 @@
 #include "app/GameState.h"
 #include "app/InputState.h"
 #include "app/WorldDigest.h"
+#include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "sound/SoundBank.h"
 
 #include <GL/glut.h>
-#include <chrono>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
-#include <thread>
 
 namespace {
 
 // Behind by more than this, the replay stops catching up and goes on from now.
 constexpr std::uint32_t MAX_LAG_MS = 250;
-constexpr auto WAIT_STEP = std::chrono::milliseconds(1);
-constexpr auto PAUSED_WAIT = std::chrono::milliseconds(10);
+constexpr int WAIT_STEP_MS = 1;
+constexpr int PAUSED_WAIT_MS = 10;
 
 std::uint32_t recordedClock() {
     return GameReplay::active->clockMs;
@@ -42,22 +40,24 @@ bool frameDue(const GameReplay& replay) {
     return !replay.file.nextGap(gap) || glutMs() - replay.shownAtMs >= gap;
 }
 
+// Says how the replay went and ends it; in a page the caller then returns
+// at once (platform/EventLoop.h).
 void endWindowed(const GameReplay& replay) {
     std::printf("zavrelle: %s\n", replay.verdict().c_str());
     std::fflush(stdout);
-    std::exit(replay.differs ? 1 : 0);
+    leaveGame(replay.differs ? 1 : 0);
 }
 
 void replayIdle() {
     GameReplay* replay = GameReplay::active;
     if (replay->paused) {
-        std::this_thread::sleep_for(PAUSED_WAIT);
+        restIdleLoop(PAUSED_WAIT_MS);
         return;
     }
     if (frameDue(*replay)) {
         glutPostRedisplay();
     } else {
-        std::this_thread::sleep_for(WAIT_STEP);
+        restIdleLoop(WAIT_STEP_MS);
     }
 }
 
@@ -73,6 +73,7 @@ void replayDisplay() {
     // it is another game.
     if (!replay->playFrame(true) || replay->differs) {
         endWindowed(*replay);
+        return;
     }
     replay->shownAtMs += gap;
     if (glutMs() - replay->shownAtMs > MAX_LAG_MS) {
@@ -84,11 +85,10 @@ void replayKeyboard(unsigned char key, int, int) {
     GameReplay* replay = GameReplay::active;
     if (key == KEY_ESCAPE) {
         endWindowed(*replay);
+        return;
     }
     if (key == KEY_PAUSE || key == KEY_PAUSE_CAPITAL) {
-        replay->paused = !replay->paused;
-        SoundBank::instance()->setPaused(replay->paused || GamePaused);
-        replay->shownAtMs = glutMs();
+        replay->togglePlayback();
     }
 }
 
@@ -160,6 +160,18 @@ void GameReplay::registerCallbacks() {
     shownAtMs = glutMs();
 }
 
+void GameReplay::togglePlayback() {
+    paused = !paused;
+    SoundBank::instance()->setPaused(paused || GamePaused);
+    shownAtMs = glutMs();
+}
+
+void GameReplay::holdPlayback() {
+    if (!paused) {
+        togglePlayback();
+    }
+}
+
 int GameReplay::checkHeadless() {
     playHeadless();
     std::printf("zavrelle: %s\n", verdict().c_str());
@@ -171,6 +183,7 @@ void GameReplay::playHeadless(std::uint32_t maxFrames) {
     allowPointerWarps(false);
     FrameClock::readMilliseconds = recordedClock;
     FrameClock* clock = FrameClock::instance();
+    clock->headless = true;
     // A clock made earlier in the process goes on from its own time.
     clockMs = clock->previousMs;
     clock->startGame();

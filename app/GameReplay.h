@@ -31,6 +31,10 @@ class GameReplay {
     // Plays the events up to the next frame and that frame, and compares
     // every check value on the way; false when the recording is over.
     bool playFrame(bool windowed);
+    // P in the window pauses the playback and resumes it; a window put away
+    // holds it, as P would.
+    void togglePlayback();
+    void holdPlayback();
     // Holds the world's digest against a recorded one.
     void compare(std::uint64_t recorded);
     // One line on how the replay went.

@@ -1,5 +1,6 @@
 #include "app/InputState.h"
 
+#include "app/FrameClock.h"
 #include "app/GameState.h"
 #include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
@@ -60,7 +61,9 @@ void InputState::onButton(int button, int state, int, int) {
     }
     if (state == GLUT_DOWN && GameState == STATE_INSTRUCTIONS) {
         GameState = STATE_PLAYING;
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!FrameClock::instance()->headless) {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         showCursor(false);
         return;
     }

@@ -27,3 +27,9 @@ bool titleFirst();
 // Has the loop call work once, after the frame it draws next has been
 // shown, when no event waits. One call waits at a time.
 void callWhenIdle(void (*work)());
+
+// Lets a moment pass in the idle loop of a replay that waits for its next
+// frame's recorded time: on the desktop it sleeps, so as not to spin; in a
+// page it returns at once, since the browser calls the idle loop from its
+// timers and draws each frame on its own animation frame.
+void restIdleLoop(int milliseconds);

@@ -1,7 +1,9 @@
 #include "platform/EventLoop.h"
 
 #include <GL/freeglut.h>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 void prepareEventLoop() {
     glutIgnoreKeyRepeat(1);
@@ -34,4 +36,8 @@ void runIdleWork(int) {
 void callWhenIdle(void (*work)()) {
     idleWork = work;
     glutTimerFunc(0, runIdleWork, 0);
+}
+
+void restIdleLoop(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

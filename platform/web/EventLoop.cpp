@@ -19,3 +19,5 @@ bool titleFirst() {
 void callWhenIdle(void (*work)()) {
     callAfterFrame(work);
 }
+
+void restIdleLoop(int) {}

@@ -21,12 +21,50 @@ TouchGestures touch;
 // the canvas, or the mouse's.
 bool byTouch = false;
 
+// The page's own inputs (a finger, the page's buttons) go where GLUT's go:
+// to whatever stands in front of the game's callbacks, the recorder of every
+// game in a page or the replay that takes them away.
+void glutMotion(bool held, int x, int y) {
+    EM_ASM(
+        {
+            var motion = $0 ? GLUT.motionFunc : GLUT.passiveMotionFunc;
+            if (motion) {
+                dynCall("vii", motion, [ $1, $2 ]);
+            }
+        },
+        held, x, y);
+}
+
+void glutButton(int button, int state, int x, int y) {
+    EM_ASM(
+        {
+            if (GLUT.mouseFunc) {
+                dynCall("viiii", GLUT.mouseFunc, [ $0, $1, $2, $3 ]);
+            }
+        },
+        button, state, x, y);
+}
+
+void glutKey(unsigned char key) {
+    EM_ASM(
+        {
+            if (GLUT.keyboardFunc) {
+                dynCall("viii", GLUT.keyboardFunc, [ $0, 0, 0 ]);
+            }
+        },
+        key);
+}
+
 // The game's mouse events, made by a finger.
 struct TouchedGame : TouchSink {
-    void move(int x, int y) override { onPassiveMotion(x, y); }
-    void drag(int x, int y) override { onMotion(x, y); }
-    void press(int button) override { onMouse(button, GLUT_DOWN, touch.pointerX, touch.pointerY); }
-    void release(int button) override { onMouse(button, GLUT_UP, touch.pointerX, touch.pointerY); }
+    void move(int x, int y) override { glutMotion(false, x, y); }
+    void drag(int x, int y) override { glutMotion(true, x, y); }
+    void press(int button) override {
+        glutButton(button, GLUT_DOWN, touch.pointerX, touch.pointerY);
+    }
+    void release(int button) override {
+        glutButton(button, GLUT_UP, touch.pointerX, touch.pointerY);
+    }
     void blower(double& x, double& y) override {
         x = Camera::WINDOW_WIDTH / 2 + ::blower.x / Camera::UNITS_PER_PIXEL;
         y = Camera::WINDOW_HEIGHT - ::blower.y / Camera::UNITS_PER_PIXEL;
@@ -37,11 +75,7 @@ TouchedGame touchedGame;
 
 // The motion that follows a warp of the touch's pointer.
 void deliverTouchWarp(void*) {
-    if (touch.twisting) {
-        onMotion(touch.pointerX, touch.pointerY);
-    } else {
-        onPassiveMotion(touch.pointerX, touch.pointerY);
-    }
+    glutMotion(touch.twisting, touch.pointerX, touch.pointerY);
 }
 
 int pageX() {
@@ -125,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE void zavrelle_mouse_used() {
 
 // The page's buttons press the game's keys: P, M and Escape.
 EMSCRIPTEN_KEEPALIVE void zavrelle_key(int key) {
-    onKeyboard(static_cast<unsigned char>(key), 0, 0);
+    glutKey(static_cast<unsigned char>(key));
 }
 
 EMSCRIPTEN_KEEPALIVE int zavrelle_muted() {

@@ -1,31 +1,14 @@
 # Iconified under a window manager (openbox), or covered whole by another
 # window, the game asks for no frames and leaves the processor alone; shown
 # again, it draws and plays on (once P resumes the play that iconifying paused).
-source "$(dirname "$0")/../harness/game.sh"
+source "$(dirname "$0")/../harness/window_manager.sh"
 harness_start
 
 # What a hidden game may use, as a share of what it uses while drawing in
 # the same run: the music's decoding and little else.
 readonly HIDDEN_OF_SHOWN=0.25
 
-# in_state WINDOW STATE: succeeds once the window manager has put WINDOW in
-# that state: Iconic, or Normal when it is shown.
-in_state() {
-  local state
-  state=$(xprop -id "$1" WM_STATE 2>&1) || true
-  echo "$state"
-  grep -q "window state: $2" <<<"$state"
-}
-
-# moving WINDOW: succeeds once two shots in a row differ: frames are drawn.
-moving() {
-  shot "$1" "$test_name-still"
-  differs "$1" "$test_name-moved" "$SHOT_DIR/$test_name-still.png"
-}
-
-openbox >"$work/openbox.log" 2>&1 &
-HELPER_PIDS+=($!)
-wait_for "$SCREEN_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+start_window_manager
 
 start_game "$DATA_DIR" --seed 5
 game_window
@@ -46,20 +29,17 @@ wait_for "$SCREEN_WAIT" "the window shown again" in_state "$window" Normal >/dev
 wait_for "$SCREEN_WAIT" "the status text of play again" in_play "$window" "$test_name-back" >/dev/null
 # Iconified, the game paused itself (mute_iconify_test): P resumes it.
 press p
-wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window"
+wait_for "$SCREEN_WAIT" "frames again after the window came back" moving "$window" moving
 back=$(work_share "$GAME_PID" "shown again") || exit 1
 
 # Covered whole by another window, the game is out of sight as well; once
 # that window goes, it draws again.
-xmessage -geometry 1280x1024+0+0 -name cover "the game is behind this" &
-cover=$!
-HELPER_PIDS+=($cover)
-wait_for "$WINDOW_WAIT" "a window over the game" xdotool search --onlyvisible --classname '^cover$' >/dev/null
+cover_window
 covered=$(rest_share "$GAME_PID")
 is_true "$covered < $limit" ||
   fail "covered, the game still used $covered of a core (shown: $shown)"
-kill "$cover"
-wait_for "$SCREEN_WAIT" "frames again after the cover went" moving "$window"
+kill "$COVER_PID"
+wait_for "$SCREEN_WAIT" "frames again after the cover went" moving "$window" moving
 
 quit_with_escape "$window" "after the window came back"
 echo "hidden_test passed: $shown of a core shown, $hidden iconified, $back shown again, $covered covered"

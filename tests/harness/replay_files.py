@@ -80,13 +80,13 @@ def seed(out):
         f.write(data)
 
 
-def end(path):
-    """The digest and frame count of a recording's end record, as the game's
-    verdict on a matched replay words them."""
+def matched(path):
+    """What the game says of a replay of the recording at path that matched,
+    up to its count of checks: the digest and frame count of its end."""
     data = open(path, "rb").read()
     assert data[-13:-12] == b"e", "%s has no end" % path
     frames, digest = struct.unpack("<IQ", data[-12:])
-    print("zavrelle: the replay matched (digest %016x, %d frames," % (digest, frames))
+    return "the replay matched (digest %016x, %d frames," % (digest, frames)
 
 
 if __name__ == "__main__":
@@ -95,6 +95,6 @@ if __name__ == "__main__":
     elif sys.argv[1:2] == ["seed"] and len(sys.argv) == 3:
         seed(sys.argv[2])
     elif sys.argv[1:2] == ["end"] and len(sys.argv) == 3:
-        end(sys.argv[2])
+        print("zavrelle: " + matched(sys.argv[2]))
     else:
         sys.exit(__doc__)

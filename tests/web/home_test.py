@@ -25,9 +25,9 @@ import zipfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import colours  # noqa: E402
 import page  # noqa: E402
-from page import GAMES, Failure, poll
-from play_test import AUDIBLE, SCREEN_WAIT, SOUND_WAIT, WIN_WAIT, TITLE, TOP_RIGHT, blower_at, drawn_during
-from selenium.webdriver.common.by import By
+from page import GAMES, Failure, poll  # noqa: E402
+from play_test import AUDIBLE, SCREEN_WAIT, SOUND_WAIT, WIN_WAIT, TITLE, TOP_RIGHT, blower_at, drawn_during  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 
 SITE, DATA, ZIP = sys.argv[1], sys.argv[2], sys.argv[3]
 INSTRUCTIONS = os.path.join(DATA, "images", "instructions.png")

@@ -1,0 +1,213 @@
+"""Replays in the page, in headless chromium: a game played in the page is
+offered as a download, which the Linux build checks to the digest the page
+shows; the same file chosen with "Watch a replay" plays back to it in the
+page; and the recordings made on Linux (tests/fixtures/replays) replay in the
+page to the digest they were recorded with, watched with ?replay=NAME and
+checked with ?check=NAME. Each is a tab of its own; a failing one says what
+the page did.
+
+    replay_test.py SITE_FOLDER DATA_FOLDER GAME_BINARY FIXTURE_FOLDER
+"""
+import base64
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import page  # noqa: E402
+import replay_files  # noqa: E402
+from page import LIMITS, Failure, MouseButton, By, poll  # noqa: E402
+
+SCREEN_WAIT, WIN_WAIT, EXIT_WAIT = (LIMITS[name] for name in ("SCREEN_WAIT", "WIN_WAIT", "EXIT_WAIT"))
+SITE, DATA, GAME, FIXTURES = sys.argv[1:5]
+# The seed of the game played in the page; any will do.
+SEED = 7
+# How long the page's game is played, in seconds.
+PLAYED = 6
+AUTOPLAY_NOTICE = "The AudioContext was not allowed to start."
+
+
+def open_page(driver, server, query):
+    """The page in a window that leaves the canvas its own 1024x768 CSS
+    pixels above the controls line, as play_test.py opens it."""
+    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
+    game = page.Page(driver, page.address(server, "index.html", query))
+    bar = game.js("return document.getElementById('bar').getBoundingClientRect().height")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
+    return game
+
+
+def info(game, name):
+    """What the end panel says of the replay: data-NAME of its line."""
+    return game.js("return document.getElementById('replayinfo').dataset[arguments[0]] || null", name)
+
+
+def panel(game, limit, what):
+    poll(limit, what, lambda: (game.panel_shown(), "no closing panel"))
+
+
+def verdict(game, limit, what):
+    panel(game, limit, what)
+    said = info(game, "verdict")
+    if said is None:
+        raise Failure("%s: the page told no verdict" % what)
+    return said
+
+
+def expect_matched(said, path, where):
+    wanted = replay_files.matched(path)
+    if not said.startswith(wanted):
+        raise Failure("%s: the replay of %s said %r, not %r..." % (where, os.path.basename(path), said, wanted))
+
+
+def play_a_little(game):
+    """Through the screens into play; moves, a turn, a desire, a scatter and
+    a pause; then Escape."""
+    began = game.start_play(DATA)
+    game.move(300, 300)
+    game.move(700, 250)
+    game.button(MouseButton.LEFT, True)
+    game.move(760, 330)
+    game.move(650, 420)
+    game.button(MouseButton.LEFT, False)
+    game.click(200, 150, MouseButton.RIGHT)
+    game.click(500, 500, MouseButton.MIDDLE)
+    game.key("p")
+    game.key("p")
+    game.move(520, 380)
+    poll(PLAYED + SCREEN_WAIT, "%d s of play" % PLAYED, lambda: (time.monotonic() - began >= PLAYED, ""))
+    game.key("\ue00c")
+
+
+def test_recorded(driver, server, folder):
+    """A game in the page, downloaded, checked on Linux to its digest."""
+    game = open_page(driver, server, "?seed=%d" % SEED)
+    play_a_little(game)
+    panel(game, EXIT_WAIT, "the closing panel after Escape")
+    digest, frames = info(game, "digest"), info(game, "frames")
+    if digest is None or not game.js("return !document.getElementById('replaysaved').hidden"):
+        raise Failure("the closing panel offers no replay")
+    link = game.driver.find_element(By.ID, "download")
+    name = link.get_attribute("download")
+    # The download's bytes, read through the page as the browser saves them.
+    encoded = game.driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        fetch(arguments[0]).then(function (r) { return r.arrayBuffer(); }).then(function (b) {
+          var bytes = new Uint8Array(b), text = "";
+          for (var i = 0; i < bytes.length; i++) text += String.fromCharCode(bytes[i]);
+          done(btoa(text));
+        }, function (e) { done("failed: " + e); });""", link.get_attribute("href"))
+    if encoded.startswith("failed"):
+        raise Failure("the download could not be read: %s" % encoded)
+    path = os.path.join(folder, name)
+    with open(path, "wb") as f:
+        f.write(base64.b64decode(encoded))
+    said = subprocess.run([GAME, "--check-replay", path], capture_output=True, text=True, timeout=EXIT_WAIT)
+    wanted = "zavrelle: the replay matched (digest %s, %s frames, " % (digest, frames)
+    if said.returncode != 0 or not said.stdout.startswith(wanted):
+        raise Failure("Linux checked the page's replay with status %d: %r (the page: digest %s, %s frames)"
+                      % (said.returncode, (said.stdout + said.stderr).strip(), digest, frames))
+    game.check_clean("in a recorded game")
+    return path, "%s: %s frames, %d bytes, digest %s, matched on Linux" % (
+        name, frames, os.path.getsize(path), digest)
+
+
+def test_chosen(driver, server, path):
+    """The page's download, chosen with the closing panel's "Watch a
+    replay", plays back in the page to the digest the game ended with."""
+    game = open_page(driver, server, "")
+    game.wait_picture(os.path.join(DATA, "images", "titlescreen.png"))
+    game.key("\ue00c")
+    panel(game, EXIT_WAIT, "the closing panel after Escape")
+    chooser = game.driver.find_element(By.ID, "replayfile")
+    game.js("arguments[0].hidden = false", chooser)
+    chooser.send_keys(path)
+    poll(SCREEN_WAIT, "the page of the chosen replay",
+         lambda: ("dropped=" in game.driver.current_url, game.driver.current_url))
+    said = verdict(game, WIN_WAIT, "the chosen replay's verdict")
+    expect_matched(said, path, "the chosen replay")
+    # The page of the chosen replay opens with no click on it: the browser
+    # says once that its sound must wait for one, as it may for ?replay=.
+    errors = [e for e in game.errors() if AUTOPLAY_NOTICE not in e]
+    if errors:
+        raise Failure("the console watching a chosen replay: %s" % " | ".join(errors[:5]))
+    return said
+
+
+def test_watched(driver, server, name):
+    """A Linux recording of the won game, watched in the page at its pace:
+    Victory! shows, and the replay matches."""
+    game = open_page(driver, server, "?replay=" + name)
+    poll(WIN_WAIT, "the watched replay to show Victory!", lambda: (game.ending() == "won", game.ending()))
+    said = verdict(game, WIN_WAIT, "the watched replay's verdict")
+    expect_matched(said, os.path.join(FIXTURES, name), "watched in the page")
+    game.check_clean("watching a Linux recording")
+    return said
+
+
+def test_checked(driver, server, name):
+    """A Linux recording checked in the page, as --check-replay checks it."""
+    game = open_page(driver, server, "?check=" + name)
+    said = verdict(game, WIN_WAIT, "the checked replay's verdict")
+    expect_matched(said, os.path.join(FIXTURES, name), "checked in the page")
+    game.check_clean("checking a Linux recording")
+    return said
+
+
+def said_by_page():
+    game = page.Page.last
+    return game.state() if game is not None else "no page opened"
+
+
+def main():
+    folder = tempfile.mkdtemp()
+    # The site, with the Linux recordings beside the page.
+    site = os.path.join(folder, "site")
+    os.mkdir(site)
+    for name in os.listdir(SITE):
+        os.symlink(os.path.join(os.path.abspath(SITE), name), os.path.join(site, name))
+    fixtures = sorted(name for name in os.listdir(FIXTURES) if name.endswith(".zrp"))
+    for name in fixtures:
+        shutil.copy(os.path.join(FIXTURES, name), site)
+    server = page.serve(site)
+    passed = failed = 0
+    recorded = None
+    tests = [("recorded", lambda d: test_recorded(d, server, folder))]
+    tests.append(("chosen", lambda d: test_chosen(d, server, recorded)))
+    tests.append(("watched won.zrp", lambda d: test_watched(d, server, "won.zrp")))
+    tests += [("checked " + name, lambda d, name=name: test_checked(d, server, name)) for name in fixtures]
+    for name, test in tests:
+        driver = None
+        try:
+            page.Page.last = None
+            if name == "chosen" and recorded is None:
+                raise Failure("no recording of the page's game to choose")
+            driver = page.chromium()
+            said = test(driver)
+            if name == "recorded":
+                recorded, said = said
+            print("PASS %s: %s" % (name, said), flush=True)
+            passed += 1
+        except Failure as failure:
+            print("FAIL %s: %s\n  %s" % (name, failure, said_by_page()), flush=True)
+            failed += 1
+        except Exception:
+            print("FAIL %s:\n%s  %s" % (name, traceback.format_exc(), said_by_page()), flush=True)
+            failed += 1
+        finally:
+            if driver is not None:
+                driver.quit()
+    server.shutdown()
+    shutil.rmtree(folder, ignore_errors=True)
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
