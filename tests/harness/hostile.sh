@@ -92,9 +92,19 @@ within_bound() {
   bound=$(bound_of "$RESIDENT_MARGIN_KB" "${good_resident[@]}")
   [ "$resident" -le "$bound" ] ||
     fail "$1: $resident kB resident, against at most ${good_resident[*]} kB in ${#good_resident[@]} runs with the good file"
-  bound=$(bound_of "$VIRTUAL_MARGIN_KB" "${good_virtual[@]}")
+  # A run too short for the watcher to look at has no address space on
+  # record (0), and is compared with none.
+  local measured=() peak
+  for peak in "${good_virtual[@]}"; do
+    [ "$peak" -eq 0 ] || measured+=("$peak")
+  done
+  [ "$virtual" -ne 0 ] && [ ${#measured[@]} -gt 0 ] || {
+    echo "$1: $resident kB resident"
+    return 0
+  }
+  bound=$(bound_of "$VIRTUAL_MARGIN_KB" "${measured[@]}")
   [ "$virtual" -le "$bound" ] ||
-    fail "$1: $virtual kB of address space, against at most ${good_virtual[*]} kB in ${#good_virtual[@]} runs with the good file"
+    fail "$1: $virtual kB of address space, against at most ${measured[*]} kB in ${#measured[@]} runs with the good file"
   echo "$1: $resident kB resident, $virtual kB address space"
 }
 

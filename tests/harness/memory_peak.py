@@ -5,6 +5,7 @@ Standard library only.
 
     memory_peak.py PEAK_FILE COMMAND...
 """
+import os
 import resource
 import signal
 import subprocess
@@ -13,8 +14,11 @@ import sys
 
 def virtual_peak(pid):
     """The child's peak virtual size in kB, which counts an allocation that
-    was never touched; nothing once it has ended."""
+    was never touched; nothing once it has ended, nor before it has become
+    the command (until then it is a copy of this wrapper)."""
     try:
+        if os.readlink("/proc/%d/exe" % pid) == os.readlink("/proc/self/exe"):
+            return 0
         with open("/proc/%d/status" % pid) as f:
             for line in f:
                 if line.startswith("VmPeak:"):
