@@ -12,10 +12,10 @@ readonly NO_FACE="FT_New_Face failed (there is probably a problem with your font
 white="$work/white.png"
 /usr/bin/python3 "$harness/white_picture.py" "$white"
 
-# The silent writer of the game's standard input, held open for the whole test.
+# The game's standard input: a pipe that this shell holds open for the whole
+# test, as its writer, and never writes to.
 mkfifo "$work/input"
-sleep 100000 >"$work/input" &
-HELPER_PIDS+=($!)
+exec {silent_writer}<>"$work/input"
 
 # with_pipe WHAT ASSET HOW: the game started in a data folder with ASSET
 # replaced by a named pipe (HOW is fifo) or by a link to its standard input

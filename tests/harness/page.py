@@ -12,6 +12,7 @@ import re
 import subprocess
 import threading
 import time
+import traceback
 
 from PIL import Image
 from selenium import webdriver
@@ -325,3 +326,40 @@ def turn_target(x, y, degrees, radius):
     direction, as the desktop's scripted player does."""
     to_x, to_y = field_pixels("turn", x, y, degrees, radius)
     return int(to_x), int(to_y)
+
+
+def said_by_page():
+    """What the last page opened was doing, for a failure's report."""
+    game = Page.last
+    return game.state() if game is not None else "no page opened"
+
+
+def run_cases(cases, browser=None):
+    """Runs each case, (NAME, RUN) or (NAME, RUN, False) for one that opens
+    no browser: RUN gets a fresh browser of its own (browser(), chromium()
+    unless given), or nothing, and returns what it saw. Prints a PASS or FAIL
+    line a case, a failure with what the page was doing, then the count;
+    returns the exit status."""
+    passed = failed = 0
+    for name, run, *wants in cases:
+        driver = None
+        try:
+            Page.last = None
+            if wants == [False]:
+                said = run()
+            else:
+                driver = (browser or chromium)()
+                said = run(driver)
+            print("PASS %s: %s" % (name, said), flush=True)
+            passed += 1
+        except Failure as failure:
+            print("FAIL %s: %s\n  %s" % (name, failure, said_by_page()), flush=True)
+            failed += 1
+        except Exception:
+            print("FAIL %s:\n%s  %s" % (name, traceback.format_exc(), said_by_page()), flush=True)
+            failed += 1
+        finally:
+            if driver is not None:
+                driver.quit()
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0

@@ -19,7 +19,6 @@ import sys
 import tempfile
 import threading
 import time
-import traceback
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
@@ -582,36 +581,15 @@ def facing_corner(game):
 
 def main():
     server = page.serve(SITE)
-    passed = failed = 0
     tests = (test_fits_every_window, test_full_screen, test_browser_keys, test_wheel,
              test_from_disk, test_load_failure, test_bad_seed, test_small_things,
              test_hidden_tab, test_mute, test_touch_win)
     chosen = os.environ.get("HOME_TESTS")
-    for test in tests:
-        if chosen and test.__name__ not in chosen.split(","):
-            continue
-        driver = None
-        try:
-            page.Page.last = None
-            driver = browser()
-            said = test(driver, server)
-            print("PASS %s: %s" % (test.__name__, said), flush=True)
-            passed += 1
-        except Failure as failure:
-            game = page.Page.last
-            print("FAIL %s: %s\n  %s" % (test.__name__, failure, game.state() if game else "no page opened"), flush=True)
-            failed += 1
-        except Exception:
-            game = page.Page.last
-            print("FAIL %s:\n%s  %s" % (test.__name__, traceback.format_exc(), game.state() if game else "no page opened"), flush=True)
-            failed += 1
-        finally:
-            if driver is not None:
-                driver.quit()
+    status = page.run_cases([(test.__name__, lambda driver, test=test: test(driver, server))
+                             for test in tests if not chosen or test.__name__ in chosen.split(",")],
+                            browser)
     server.shutdown()
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
-
+    return status
 
 if __name__ == "__main__":
     sys.exit(main())

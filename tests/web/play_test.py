@@ -9,7 +9,6 @@ import math
 import os
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import colours  # noqa: E402
@@ -305,39 +304,14 @@ def test_no_webgl(server):
     return "the message shows"
 
 
-def said_by_page():
-    game = page.Page.last
-    return game.state() if game is not None else "no page opened"
-
-
 def main():
     server = page.serve(SITE)
-    passed = failed = 0
-    driver = None
-    for test in (test_play, test_lost, test_won, test_no_webgl):
-        name = test.__name__
-        try:
-            page.Page.last = None
-            if test is test_no_webgl:
-                said = test(server)
-            else:
-                driver = page.chromium()
-                said = test(driver, server)
-            print("PASS %s: %s" % (name, said), flush=True)
-            passed += 1
-        except Failure as failure:
-            print("FAIL %s: %s\n  %s" % (name, failure, said_by_page()), flush=True)
-            failed += 1
-        except Exception:
-            print("FAIL %s:\n%s  %s" % (name, traceback.format_exc(), said_by_page()), flush=True)
-            failed += 1
-        finally:
-            if driver is not None:
-                driver.quit()
-                driver = None
+    cases = [(test.__name__, lambda driver, test=test: test(driver, server))
+             for test in (test_play, test_lost, test_won)]
+    cases.append(("test_no_webgl", lambda: test_no_webgl(server), False))
+    status = page.run_cases(cases)
     server.shutdown()
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    return status
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@ import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import page  # noqa: E402
@@ -160,11 +159,6 @@ def test_checked(driver, server, name):
     return said
 
 
-def said_by_page():
-    game = page.Page.last
-    return game.state() if game is not None else "no page opened"
-
-
 def main():
     folder = tempfile.mkdtemp()
     # The site, with the Linux recordings beside the page.
@@ -176,38 +170,26 @@ def main():
     for name in fixtures:
         shutil.copy(os.path.join(FIXTURES, name), site)
     server = page.serve(site)
-    passed = failed = 0
-    recorded = None
-    tests = [("recorded", lambda d: test_recorded(d, server, folder))]
-    tests.append(("chosen", lambda d: test_chosen(d, server, recorded)))
-    tests.append(("watched won.zrp", lambda d: test_watched(d, server, "won.zrp")))
-    tests += [("checked " + name, lambda d, name=name: test_checked(d, server, name)) for name in fixtures]
-    for name, test in tests:
-        driver = None
-        try:
-            page.Page.last = None
-            if name == "chosen" and recorded is None:
-                raise Failure("no recording of the page's game to choose")
-            driver = page.chromium()
-            said = test(driver)
-            if name == "recorded":
-                recorded, said = said
-            print("PASS %s: %s" % (name, said), flush=True)
-            passed += 1
-        except Failure as failure:
-            print("FAIL %s: %s\n  %s" % (name, failure, said_by_page()), flush=True)
-            failed += 1
-        except Exception:
-            print("FAIL %s:\n%s  %s" % (name, traceback.format_exc(), said_by_page()), flush=True)
-            failed += 1
-        finally:
-            if driver is not None:
-                driver.quit()
+    # The page's own recording, once made, is the one the next case chooses.
+    recorded = []
+
+    def record(driver):
+        made, said = test_recorded(driver, server, folder)
+        recorded.append(made)
+        return said
+
+    def choose(driver):
+        if not recorded:
+            raise Failure("no recording of the page's game to choose")
+        return test_chosen(driver, server, recorded[0])
+
+    cases = [("recorded", record), ("chosen", choose),
+             ("watched won.zrp", lambda d: test_watched(d, server, "won.zrp"))]
+    cases += [("checked " + name, lambda d, name=name: test_checked(d, server, name)) for name in fixtures]
+    status = page.run_cases(cases)
     server.shutdown()
     shutil.rmtree(folder, ignore_errors=True)
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
-
+    return status
 
 if __name__ == "__main__":
     sys.exit(main())

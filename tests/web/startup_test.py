@@ -14,7 +14,6 @@ import re
 import shutil
 import sys
 import tempfile
-import traceback
 
 from PIL import Image
 
@@ -149,35 +148,12 @@ def test_broken_font(driver, _):
         shutil.rmtree(folder)
 
 
-def said_by_page():
-    game = page.Page.last
-    return game.state() if game is not None else "no page opened"
-
-
 def main():
     server = page.serve(SITE)
-    passed = failed = 0
-    for test in (test_clicks_at_once, test_broken_font):
-        name = test.__name__
-        driver = None
-        try:
-            page.Page.last = None
-            driver = chromium()
-            said = test(driver, server)
-            print("PASS %s: %s" % (name, said), flush=True)
-            passed += 1
-        except Failure as failure:
-            print("FAIL %s: %s\n  %s" % (name, failure, said_by_page()), flush=True)
-            failed += 1
-        except Exception:
-            print("FAIL %s:\n%s  %s" % (name, traceback.format_exc(), said_by_page()), flush=True)
-            failed += 1
-        finally:
-            if driver is not None:
-                driver.quit()
+    status = page.run_cases([(test.__name__, lambda driver, test=test: test(driver, server))
+                             for test in (test_clicks_at_once, test_broken_font)], chromium)
     server.shutdown()
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    return status
 
 
 if __name__ == "__main__":
