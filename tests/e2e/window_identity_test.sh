@@ -5,6 +5,7 @@
 # and changes nothing else: the class stays, the title shows, the game
 # plays, nothing is said and no more memory is used.
 source "$(dirname "$0")/../harness/hostile.sh"
+source "$(dirname "$0")/../harness/window_manager.sh"
 harness_start
 
 readonly CLASS='WM_CLASS = "zavrelle", "Zavrelle"'
@@ -50,9 +51,7 @@ identity no-icons none
 
 # A window manager reads the class when it takes the window over: openbox
 # notes what it read on the window.
-openbox >"$work/openbox.log" 2>&1 &
-HELPER_PIDS+=($!)
-wait_for "$SCREEN_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+start_window_manager
 # read_by_openbox: succeeds once openbox has noted the game's class.
 read_by_openbox() {
   local noted

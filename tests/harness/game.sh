@@ -5,6 +5,9 @@
 # From the environment: GAME_BINARY, the game; DATA_DIR, its data folder;
 # WINDOW_SHOT, the window capture; SHOT_DIR, where screenshots are kept.
 set -euo pipefail
+# Sourced once, however many of the harness's files a test sources.
+[ -z "${GAME_HARNESS_SOURCED-}" ] || return 0
+GAME_HARNESS_SOURCED=1
 
 harness=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$harness/xvfb.sh"

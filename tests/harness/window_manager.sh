@@ -3,12 +3,16 @@
 # things.
 source "$(dirname "${BASH_SOURCE[0]}")/game.sh"
 
-# start_window_manager: openbox, ended with the test, once it has taken over
-# the screen.
+# start_window_manager: openbox, ended with the test, once it has started
+# in full. It claims the screen (_NET_SUPPORTING_WM_CHECK) before it has
+# loaded its theme, and a window mapped in between is never managed: on a
+# new machine, where fontconfig first builds the cache of the system's
+# fonts then, that gap is long enough for the game to fall into it.
+# Openbox runs its start-up command once it is ready for windows.
 start_window_manager() {
-  openbox >"$work/openbox.log" 2>&1 &
+  openbox --startup "touch $work/openbox-started" >"$work/openbox.log" 2>&1 &
   HELPER_PIDS+=($!)
-  wait_for "$SCREEN_WAIT" "openbox to take over the screen" xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null
+  wait_for "$SCREEN_WAIT" "openbox to start" test -e "$work/openbox-started" >/dev/null
 }
 
 # in_state WINDOW STATE: succeeds once the window manager has put WINDOW in
