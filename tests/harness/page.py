@@ -6,7 +6,6 @@ desktop tests' own colour rules and limits."""
 import functools
 import http.server
 import io
-import math
 import os
 import re
 import subprocess
