@@ -33,6 +33,6 @@ CARRY_WAIT=180
 # shows its picture.
 SCREEN_LIMIT=4
 # The same for a page whose canvas the browser shows at a device scale that
-# is no whole number (a phone's 2.6), resampling it once more on the way to
-# the screenshot.
+# is no whole number (a phone's 2.6), or whose screenshot comes out at
+# another size than the canvas's, resampling it once more on the way.
 SCALED_SCREEN_LIMIT=6

@@ -243,7 +243,8 @@ class Page:
             return False, "a canvas of %dx%d" % (shot.width, shot.height)
         a, b = shot.pixels, reference.tobytes()
         mean = sum(abs(x - y) for x, y in zip(a, b)) / len(a)
-        return mean <= (limit or LIMITS["SCREEN_LIMIT"]), "mean difference %.2f" % mean
+        limit = limit or LIMITS["SCALED_SCREEN_LIMIT" if getattr(shot, "resampled", False) else "SCREEN_LIMIT"]
+        return mean <= limit, "mean difference %.2f" % mean
 
     def wait_picture(self, picture, limit=None):
         return poll(LIMITS["SCREEN_WAIT"], "the canvas to show %s" % os.path.basename(picture),

@@ -26,6 +26,7 @@ import colours  # noqa: E402
 import page  # noqa: E402
 from page import GAMES, Failure, poll  # noqa: E402
 from play_test import AUDIBLE, SCREEN_WAIT, SOUND_WAIT, WIN_WAIT, TITLE, TOP_RIGHT, blower_at, drawn_during  # noqa: E402
+from PIL import Image  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
 SITE, DATA, ZIP = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -98,6 +99,7 @@ class Game(page.Page):
               else done(null);
             });
           })();""")
+        resampled = False
         if drawn:
             png = base64.b64decode(drawn.split(",", 1)[1])
         else:
@@ -106,10 +108,21 @@ class Game(page.Page):
                 "format": "png",
                 "clip": {"x": left, "y": top, "width": width, "height": height,
                          "scale": page.WIDTH / (width * ratio)}})["data"])
+            # Some versions of Chromium give a box of fractional size a
+            # pixel short; brought to the game's size, the picture is
+            # resampled once more.
+            picture = Image.open(io.BytesIO(png))
+            if picture.size != (page.WIDTH, page.HEIGHT):
+                resized = io.BytesIO()
+                picture.convert("RGB").resize((page.WIDTH, page.HEIGHT), Image.BILINEAR).save(resized, "PNG")
+                png = resized.getvalue()
+                resampled = True
         if name:
             with open(os.path.join(page.SHOT_DIR, name + ".png"), "wb") as f:
                 f.write(png)
-        return page.colours.Shot(io.BytesIO(png))
+        shot = page.colours.Shot(io.BytesIO(png))
+        shot.resampled = resampled
+        return shot
 
     def mouse(self, kind, x, y, button="none", buttons=0, **more):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", dict(
@@ -538,8 +551,15 @@ def test_touch_win(driver, server):
         game.touch("touchMove", {0: (start[0] + (end[0] - start[0]) * i / 10,
                                      start[1] + (end[1] - start[1]) * i / 10)})
     game.touch("touchEnd", {})
-    parked = poll(SCREEN_WAIT, "the blower parked at its top-right limit", lambda: blower_at(game, *TOP_RIGHT))
-    facing = game.blower_near(*TOP_RIGHT)[1][2]
+    # The facing is read off the shot that found the blower parked: a later
+    # shot may catch a buggy over it.
+    seen = {}
+
+    def parked_blower():
+        near, seen["found"] = game.blower_near(*TOP_RIGHT)
+        return near, "blower at %.0f %.0f facing %.1f" % seen["found"] if seen["found"] else "no blower"
+    parked = poll(SCREEN_WAIT, "the blower parked at its top-right limit", parked_blower)
+    facing = seen["found"][2]
     # Two fingers low on the field twist counter-clockwise by what the
     # corner wants.
     by = (CORNER_FACING - facing + 180) % 360 - 180
