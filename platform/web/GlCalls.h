@@ -86,6 +86,14 @@
 // The calls the layer makes to draw what it has batched; the game makes
 // none of them.
 #define GL_BATCH_CALLS(X)                                                                          \
+    X(GenBuffers, void, genBuffers, (GLsizei count, GLuint * buffers), (count, buffers))           \
+    X(BindBuffer, void, bindBuffer, (GLenum target, GLuint buffer), (target, buffer))              \
+    X(BufferData, void, bufferData,                                                                \
+      (GLenum target, GLsizeiptr size, const GLvoid* data, GLenum usage),                          \
+      (target, size, data, usage))                                                                 \
+    X(BufferSubData, void, bufferSubData,                                                          \
+      (GLenum target, GLintptr offset, GLsizeiptr size, const GLvoid* data),                       \
+      (target, offset, size, data))                                                                \
     X(EnableClientState, void, enableClientState, (GLenum array), (array))                         \
     X(VertexPointer, void, vertexPointer,                                                          \
       (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
@@ -96,7 +104,11 @@
     X(ColorPointer, void, colorPointer,                                                            \
       (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
       (size, type, stride, pointer))                                                               \
-    X(DrawArrays, void, drawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+    X(DrawArrays, void, drawArrays, (GLenum mode, GLint first, GLsizei count),                     \
+      (mode, first, count))                                                                        \
+    X(DrawElements, void, drawElements,                                                            \
+      (GLenum mode, GLsizei count, GLenum type, const GLvoid* indices),                            \
+      (mode, count, type, indices))
 
 // What the X11 desktop asks GLX for its window; a page has no X window,
 // so the web build refuses these names outright.

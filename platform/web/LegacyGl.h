@@ -14,9 +14,13 @@
 #include <stddef.h>
 #include <stdlib.h>
 
+// The batch draws from buffers (GL 1.5), whose calls the header declares
+// only when asked to.
+#define GL_GLEXT_PROTOTYPES
 namespace browserGl {
 #include <GL/gl.h>
 }
+#undef GL_GLEXT_PROTOTYPES
 
 using browserGl::GLbitfield;
 using browserGl::GLboolean;
@@ -27,8 +31,10 @@ using browserGl::GLdouble;
 using browserGl::GLenum;
 using browserGl::GLfloat;
 using browserGl::GLint;
+using browserGl::GLintptr;
 using browserGl::GLshort;
 using browserGl::GLsizei;
+using browserGl::GLsizeiptr;
 using browserGl::GLubyte;
 using browserGl::GLuint;
 using browserGl::GLushort;

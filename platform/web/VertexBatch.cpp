@@ -3,6 +3,8 @@
 #include "platform/web/GlLayer.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -27,6 +29,15 @@ VertexBatch::Matrix product(const VertexBatch::Matrix& a, const GLfloat* b) {
 // Primitives that may follow each other in one draw: no strips or fans.
 bool separate(GLenum mode) {
     return mode == GL_POINTS || mode == GL_LINES || mode == GL_TRIANGLES || mode == GL_QUADS;
+}
+
+// A quad's corners, as the two triangles GL makes of it.
+constexpr int QUAD_CORNERS = 4;
+constexpr int QUAD_INDICES = 6;
+constexpr std::uint16_t QUAD_TRIANGLES[QUAD_INDICES] = {0, 1, 2, 0, 2, 3};
+
+const GLvoid* offset(std::size_t bytes) {
+    return reinterpret_cast<const GLvoid*>(bytes);
 }
 
 } // namespace
@@ -103,6 +114,10 @@ void VertexBatch::begin(GLenum primitive, const GlTarget& gl) {
 }
 
 void VertexBatch::vertex(GLfloat x, GLfloat y, GLfloat z, const GLfloat* color) {
+    // A primitive longer than the buffer is cut where the buffer ends.
+    if (vertices.size() >= BUFFER_VERTICES) {
+        return;
+    }
     const Matrix& m = stack.back();
     Vertex v{};
     for (int row = 0; row < 4; ++row) {
@@ -127,20 +142,55 @@ void VertexBatch::end(const GlTarget& gl) {
     }
 }
 
+void VertexBatch::prepare(const GlTarget& gl) {
+    GLuint buffers[2] = {0, 0};
+    gl.genBuffers(2, buffers);
+    gl.bindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    gl.bufferData(GL_ARRAY_BUFFER, BUFFER_VERTICES * sizeof(Vertex), nullptr, GL_DYNAMIC_DRAW);
+    std::vector<std::uint16_t> indices;
+    indices.reserve(BUFFER_VERTICES / QUAD_CORNERS * QUAD_INDICES);
+    for (std::size_t corner = 0; corner < BUFFER_VERTICES; corner += QUAD_CORNERS) {
+        for (std::uint16_t i : QUAD_TRIANGLES) {
+            indices.push_back(static_cast<std::uint16_t>(corner + i));
+        }
+    }
+    gl.bindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    gl.bufferData(GL_ELEMENT_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>(indices.size() * sizeof(indices[0])), indices.data(),
+                  GL_STATIC_DRAW);
+    gl.enableClientState(GL_VERTEX_ARRAY);
+    gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
+    gl.enableClientState(GL_COLOR_ARRAY);
+    const GLsizei stride = sizeof(Vertex);
+    gl.vertexPointer(4, GL_FLOAT, stride, offset(offsetof(Vertex, position)));
+    gl.texCoordPointer(2, GL_FLOAT, stride, offset(offsetof(Vertex, texCoord)));
+    gl.colorPointer(4, GL_FLOAT, stride, offset(offsetof(Vertex, color)));
+    ready = true;
+}
+
 void VertexBatch::flush(const GlTarget& gl) {
     if (vertices.empty()) {
         return;
     }
     if (!ready) {
-        gl.enableClientState(GL_VERTEX_ARRAY);
-        gl.enableClientState(GL_TEXTURE_COORD_ARRAY);
-        gl.enableClientState(GL_COLOR_ARRAY);
-        ready = true;
+        prepare(gl);
     }
-    const GLsizei stride = sizeof(Vertex);
-    gl.vertexPointer(4, GL_FLOAT, stride, vertices[0].position);
-    gl.texCoordPointer(2, GL_FLOAT, stride, vertices[0].texCoord);
-    gl.colorPointer(4, GL_FLOAT, stride, vertices[0].color);
-    gl.drawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    std::size_t count = vertices.size();
+    // What the GL may still be drawing from is written over only a few
+    // frames later.
+    if (next + count > BUFFER_VERTICES) {
+        next = 0;
+    }
+    gl.bufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(next * sizeof(Vertex)),
+                     static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices.data());
+    if (mode == GL_QUADS) {
+        // A last quad short of its corners draws nothing, as in GL.
+        gl.drawElements(GL_TRIANGLES, static_cast<GLsizei>(count / QUAD_CORNERS * QUAD_INDICES),
+                        GL_UNSIGNED_SHORT,
+                        offset(next / QUAD_CORNERS * QUAD_INDICES * sizeof(std::uint16_t)));
+    } else {
+        gl.drawArrays(mode, static_cast<GLint>(next), static_cast<GLsizei>(count));
+    }
+    next += (count + QUAD_CORNERS - 1) / QUAD_CORNERS * QUAD_CORNERS;
     vertices.clear();
 }

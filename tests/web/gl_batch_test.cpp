@@ -3,6 +3,9 @@
 // frame must come out the same pixels either way, to the rounding of the
 // colours across a primitive.
 
+// The batch draws from buffers, whose calls GL's header declares only when
+// asked to.
+#define GL_GLEXT_PROTOTYPES
 #include "platform/web/GlLayer.h"
 #include "tests/GlWindow.h"
 
@@ -28,6 +31,10 @@ GlTarget countingGl() {
     gl.drawArrays = [](GLenum mode, GLint first, GLsizei count) {
         ++draws;
         glDrawArrays(mode, first, count);
+    };
+    gl.drawElements = [](GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+        ++draws;
+        glDrawElements(mode, count, type, indices);
     };
     return gl;
 }
