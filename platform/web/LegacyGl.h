@@ -14,8 +14,8 @@
 #include <stddef.h>
 #include <stdlib.h>
 
-// The batch draws from buffers (GL 1.5), whose calls the header declares
-// only when asked to.
+// The batch draws from buffers with a program of its own (GL 1.5 and 2.0),
+// whose calls the header declares only when asked to.
 #define GL_GLEXT_PROTOTYPES
 namespace browserGl {
 #include <GL/gl.h>
@@ -25,6 +25,7 @@ namespace browserGl {
 using browserGl::GLbitfield;
 using browserGl::GLboolean;
 using browserGl::GLbyte;
+using browserGl::GLchar;
 using browserGl::GLclampd;
 using browserGl::GLclampf;
 using browserGl::GLdouble;

@@ -339,10 +339,11 @@ TEST_F(GlLayerTest, ABatchedLayerDrawsWhatItGatheredWhenAnythingElseReachesTheGl
     EXPECT_EQ(m[12], 3);
     EXPECT_EQ(m[13], 4);
 
-    // (Less where the vertices are in memory, which changes from run to run.)
+    // (Less where the vertices and the matrix read back are in memory, which
+    // changes from run to run.)
     auto withoutAddresses = [] {
         for (std::string& line : told) {
-            if (line.rfind("bufferSubData ", 0) == 0) {
+            if (line.rfind("bufferSubData ", 0) == 0 || line.rfind("getFloats ", 0) == 0) {
                 line.erase(line.rfind(' '));
             }
         }
@@ -369,8 +370,9 @@ TEST_F(GlLayerTest, ABatchedLayerDrawsWhatItGatheredWhenAnythingElseReachesTheGl
         << "both quads' vertices in one draw, before the capability changes";
     EXPECT_EQ(told[told.size() - 3], upload + "0 " + std::to_string(6 * vertex));
 
-    // A projection is the GL's own: the batch is drawn before it changes.
-    // Its vertices follow the last draw's, at the next quad's start.
+    // A projection is the GL's own: the batch is drawn, with the projection
+    // as it stands, before it changes. Its vertices follow the last draw's,
+    // at the next quad's start.
     batched.begin(GL_QUADS);
     batched.vertex(0, 0, 0);
     batched.end();
@@ -380,6 +382,7 @@ TEST_F(GlLayerTest, ABatchedLayerDrawsWhatItGatheredWhenAnythingElseReachesTheGl
     withoutAddresses();
     EXPECT_EQ(told, (std::vector<std::string>{
                         "matrixMode " + std::to_string(GL_PROJECTION),
+                        "getFloats " + std::to_string(GL_PROJECTION_MATRIX),
                         upload + std::to_string(8 * vertex) + " " + std::to_string(vertex),
                         triangles + "0" + shorts + at(2 * 6 * sizeof(std::uint16_t)),
                         "translate 1 2 3"}));
@@ -438,4 +441,62 @@ TEST_F(GlLayerTest, ABatchedLayerPutsEachDrawAfterTheLastInItsBuffer) {
             << c.drawn;
         EXPECT_EQ(told.back(), c.drawn);
     }
+}
+
+// A batched layer binds each texture in a unit of its own, beside those the
+// gathered quads take theirs from, and draws only when every unit is taken;
+// a texture call reaches the texture last bound.
+TEST_F(GlLayerTest, ABatchedLayerKeepsTexturesSideBySideInItsUnits) {
+    GlLayer batched(NOTING_GL, true);
+    auto quadOn = [&](unsigned texture) {
+        batched.bindTexture(GL_TEXTURE_2D, texture);
+        batched.begin(GL_QUADS);
+        for (int corner = 0; corner < 4; ++corner) {
+            batched.vertex(static_cast<float>(corner), 0, 0);
+        }
+        batched.end();
+    };
+    auto unit = [](int u) { return "activeTexture " + std::to_string(GL_TEXTURE0 + u); };
+    auto bound = [](unsigned texture) {
+        return "bindTexture " + std::to_string(GL_TEXTURE_2D) + " " + std::to_string(texture);
+    };
+
+    told.clear();
+    std::vector<std::string> expected;
+    for (unsigned texture = 1; texture <= VertexBatch::UNITS; ++texture) {
+        quadOn(texture);
+        if (texture > 1) {
+            expected.push_back(unit(static_cast<int>(texture) - 1));
+        }
+        expected.push_back(bound(texture));
+    }
+    EXPECT_EQ(told, expected) << "a unit a texture, and nothing drawn";
+
+    told.clear();
+    quadOn(3);
+    EXPECT_TRUE(told.empty()) << "a texture a unit holds is bound already";
+
+    // Every unit is taken: the quads so far are drawn, and the new texture
+    // goes to the unit bound longest ago, the first one's.
+    told.clear();
+    quadOn(VertexBatch::UNITS + 1);
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_EQ(told[told.size() - 3].rfind("drawElements " + std::to_string(GL_TRIANGLES) + " " +
+                                              std::to_string((VertexBatch::UNITS + 1) * 6) + " ",
+                                          0),
+              0u)
+        << told[told.size() - 3];
+    EXPECT_EQ(told[told.size() - 2], unit(0));
+    EXPECT_EQ(told.back(), bound(VertexBatch::UNITS + 1));
+
+    // The fifth texture, still in its unit, is bound again; a texture call
+    // after it reaches it there.
+    quadOn(5);
+    told.clear();
+    batched.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2], unit(4));
+    EXPECT_EQ(told.back(), "texParameter " + std::to_string(GL_TEXTURE_2D) + " " +
+                               std::to_string(GL_TEXTURE_MIN_FILTER) + " " +
+                               std::to_string(GL_LINEAR));
 }
