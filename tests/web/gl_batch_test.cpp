@@ -3,8 +3,8 @@
 // frame must come out the same pixels either way, to the rounding of the
 // colours across a primitive.
 
-// The batch draws from buffers, whose calls GL's header declares only when
-// asked to.
+// The batch draws from buffers with a program of its own, whose calls GL's
+// header declares only when asked to.
 #define GL_GLEXT_PROTOTYPES
 #include "platform/web/GlLayer.h"
 #include "tests/GlWindow.h"
@@ -126,7 +126,7 @@ std::vector<unsigned char> drawFrame(GlLayer& gl, Pictures pictures) {
     GLuint second = 0;
     for (int i = 0; i < pictures.count; ++i) {
         GLuint texture = i % 2 == 0 ? makeTexture(gl, 250, static_cast<std::uint8_t>(40 + 2 * i))
-                                    : makeTexture(gl, 30, static_cast<std::uint8_t>(220 - 2 * i));
+                                    : makeTexture(gl, 30, static_cast<std::uint8_t>(222 - 2 * i));
         second = i == 1 ? texture : second;
         quads.push_back(makeQuad(gl, texture));
     }
