@@ -90,4 +90,27 @@ mergeInto(LibraryManager.library, {
     Module['pressKey'] = function(key) { if (!ABORT) _zavrelle_key(key); };
     Module['muted'] = function() { return !ABORT && _zavrelle_muted() !== 0; };
   },
+
+  // GLUT calls the idle function from a timer of its own every 4 ms, and
+  // those timers cost the page more than drawing its frames. The game's idle
+  // asks for the next frame; once one is asked for, the idle has nothing to
+  // do until it is drawn, and goes on right after it, in the same animation
+  // frame. A replay's idle that waits for its frame's time goes on by timer.
+  glutIdleFunc__deps: ['$GLUT', '$Browser', '$safeSetTimeout'],
+  glutIdleFunc: function(func) {
+    function callback() {
+      if (GLUT.idleFunc) {
+        {{{ makeDynCall('v', 'GLUT.idleFunc') }}}();
+        if (GLUT.requestedAnimationFrame) {
+          Browser.safeRequestAnimationFrame(callback);
+        } else {
+          safeSetTimeout(callback, 4);
+        }
+      }
+    }
+    if (!GLUT.idleFunc) {
+      safeSetTimeout(callback, 0);
+    }
+    GLUT.idleFunc = func;
+  },
 });

@@ -22,9 +22,9 @@
     X(Rotatef, void, rotate, (GLfloat angle, GLfloat x, GLfloat y, GLfloat z), (angle, x, y, z))   \
     X(Scalef, void, scale, (GLfloat x, GLfloat y, GLfloat z), (x, y, z))
 
-// Settings the layer keeps a record of, for the attribute stacks or for
-// the modelview it keeps while it batches, and passes on to the GL (what
-// WebGL lacks of them it leaves out). They run at once, even while a list
+// Settings the layer keeps a record of, for the attribute stacks, or for
+// the modelview and the fixed-function state its batch draws with, and
+// passes on to the GL (what WebGL lacks of them it leaves out). They run at once, even while a list
 // is made; the game makes none inside one.
 #define GL_TRACKED_CALLS(X)                                                                        \
     X(LoadIdentity, void, loadIdentity, (), ())                                                    \
@@ -36,7 +36,8 @@
     X(MatrixMode, void, matrixMode, (GLenum mode), (mode))                                         \
     X(PixelStorei, void, pixelStore, (GLenum name, GLint value), (name, value))                    \
     X(TexParameteri, void, texParameter, (GLenum target, GLenum name, GLint value),                \
-      (target, name, value))
+      (target, name, value))                                                                       \
+    X(AlphaFunc, void, alphaFunc, (GLenum func, GLclampf ref), (func, ref))
 
 // The layer's alone: the GL under it has no lists and no attribute stacks.
 #define GL_LAYER_CALLS(X)                                                                          \
@@ -75,7 +76,6 @@
     X(FrontFace, void, frontFace, (GLenum mode), (mode))                                           \
     X(DepthFunc, void, depthFunc, (GLenum func), (func))                                           \
     X(BlendFunc, void, blendFunc, (GLenum source, GLenum target), (source, target))                \
-    X(AlphaFunc, void, alphaFunc, (GLenum func, GLclampf ref), (func, ref))                        \
     X(GetIntegerv, void, getIntegers, (GLenum name, GLint * values), (name, values))               \
     X(GenTextures, void, genTextures, (GLsizei count, GLuint * textures), (count, textures))       \
     X(TexImage2D, void, texImage,                                                                  \
@@ -83,20 +83,46 @@
        GLenum pixelFormat, GLenum type, const GLvoid* pixels),                                     \
       (target, level, format, width, height, border, pixelFormat, type, pixels))
 
-// The calls the layer makes to draw what it has batched; the game makes
-// none of them.
+// The calls the layer makes to draw what it has batched, with a program of
+// its own; the game makes none of them.
 #define GL_BATCH_CALLS(X)                                                                          \
-    X(EnableClientState, void, enableClientState, (GLenum array), (array))                         \
-    X(VertexPointer, void, vertexPointer,                                                          \
-      (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
-      (size, type, stride, pointer))                                                               \
-    X(TexCoordPointer, void, texCoordPointer,                                                      \
-      (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
-      (size, type, stride, pointer))                                                               \
-    X(ColorPointer, void, colorPointer,                                                            \
-      (GLint size, GLenum type, GLsizei stride, const GLvoid* pointer),                            \
-      (size, type, stride, pointer))                                                               \
-    X(DrawArrays, void, drawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count))
+    X(GenBuffers, void, genBuffers, (GLsizei count, GLuint * buffers), (count, buffers))           \
+    X(BindBuffer, void, bindBuffer, (GLenum target, GLuint buffer), (target, buffer))              \
+    X(BufferData, void, bufferData,                                                                \
+      (GLenum target, GLsizeiptr size, const GLvoid* data, GLenum usage),                          \
+      (target, size, data, usage))                                                                 \
+    X(BufferSubData, void, bufferSubData,                                                          \
+      (GLenum target, GLintptr offset, GLsizeiptr size, const GLvoid* data),                       \
+      (target, offset, size, data))                                                                \
+    X(CreateShader, GLuint, createShader, (GLenum kind), (kind))                                   \
+    X(ShaderSource, void, shaderSource,                                                            \
+      (GLuint shader, GLsizei count, const GLchar* const* texts, const GLint* lengths),            \
+      (shader, count, texts, lengths))                                                             \
+    X(CompileShader, void, compileShader, (GLuint shader), (shader))                               \
+    X(CreateProgram, GLuint, createProgram, (), ())                                                \
+    X(AttachShader, void, attachShader, (GLuint program, GLuint shader), (program, shader))        \
+    X(BindAttribLocation, void, bindAttribLocation,                                                \
+      (GLuint program, GLuint index, const GLchar* name), (program, index, name))                  \
+    X(LinkProgram, void, linkProgram, (GLuint program), (program))                                 \
+    X(UseProgram, void, useProgram, (GLuint program), (program))                                   \
+    X(GetUniformLocation, GLint, getUniformLocation, (GLuint program, const GLchar* name),         \
+      (program, name))                                                                             \
+    X(Uniform1i, void, uniformInt, (GLint location, GLint value), (location, value))               \
+    X(Uniform1f, void, uniformFloat, (GLint location, GLfloat value), (location, value))           \
+    X(UniformMatrix4fv, void, uniformMatrix,                                                       \
+      (GLint location, GLsizei count, GLboolean transpose, const GLfloat* values),                 \
+      (location, count, transpose, values))                                                        \
+    X(EnableVertexAttribArray, void, enableVertexAttribArray, (GLuint index), (index))             \
+    X(VertexAttribPointer, void, vertexAttribPointer,                                              \
+      (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,                \
+       const GLvoid* pointer),                                                                     \
+      (index, size, type, normalized, stride, pointer))                                            \
+    X(ActiveTexture, void, activeTexture, (GLenum unit), (unit))                                   \
+    X(DrawArrays, void, drawArrays, (GLenum mode, GLint first, GLsizei count),                     \
+      (mode, first, count))                                                                        \
+    X(DrawElements, void, drawElements,                                                            \
+      (GLenum mode, GLsizei count, GLenum type, const GLvoid* indices),                            \
+      (mode, count, type, indices))
 
 // What the X11 desktop asks GLX for its window; a page has no X window,
 // so the web build refuses these names outright.

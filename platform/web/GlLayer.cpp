@@ -112,7 +112,10 @@ void GlLayer::runBatched(const ListCall& call) {
     bool modelview = state.matrixMode == GL_MODELVIEW;
     switch (call.op) {
     case ListOp::BindTexture:
-        bindTextureOnce(call.argument<GLenum>(0), call.argument<GLuint>(1));
+        if (call.argument<GLenum>(0) != GL_TEXTURE_2D) {
+            break;
+        }
+        batch.bindTexture(call.argument<GLuint>(1), gl);
         return;
     case ListOp::Begin:
         batch.begin(call.argument<GLenum>(0), gl);
@@ -161,17 +164,6 @@ void GlLayer::runBatched(const ListCall& call) {
     runOnGl(call);
 }
 
-void GlLayer::bindTextureOnce(GLenum target, GLuint texture) {
-    if (bound && target == boundTarget && texture == boundTexture) {
-        return;
-    }
-    flush();
-    gl.bindTexture(target, texture);
-    bound = true;
-    boundTarget = target;
-    boundTexture = texture;
-}
-
 void GlLayer::flush() {
     if (batched) {
         batch.flush(gl);
@@ -207,6 +199,14 @@ void GlLayer::setEnabled(unsigned cap, bool on) {
     } else {
         gl.disable(cap);
     }
+    shade();
+}
+
+void GlLayer::shade() {
+    batch.shading.textured = state.enabled[GlAttributes::index(GL_TEXTURE_2D)];
+    batch.shading.alphaFunc =
+        state.enabled[GlAttributes::index(GL_ALPHA_TEST)] ? alphaTestFunc : GL_ALWAYS;
+    batch.shading.alphaRef = alphaTestRef;
 }
 
 void GlLayer::enable(GLenum cap) {
@@ -276,6 +276,15 @@ void GlLayer::texParameter(GLenum target, GLenum name, GLint value) {
         flush();
         gl.texParameter(target, name, value);
     }
+}
+
+void GlLayer::alphaFunc(GLenum func, GLclampf ref) {
+    flush();
+    alphaTestFunc = func;
+    // GL keeps the reference clamped to [0, 1].
+    alphaTestRef = std::clamp(ref, 0.0f, 1.0f);
+    gl.alphaFunc(func, ref);
+    shade();
 }
 
 void GlLayer::pushAttrib(GLbitfield mask) {

@@ -12,7 +12,8 @@
 // display lists, the attribute stacks that text printing uses, and the
 // current colour, which the layer tracks itself. A batched layer also
 // gathers the primitives into few draws (VertexBatch), keeping the
-// modelview itself.
+// modelview, the 2D texture bindings and the state the batch draws in
+// (texturing and the alpha test) itself.
 //
 // The GL it runs on is a table of functions, so the layer also runs
 // natively, over any GL or none.
@@ -75,18 +76,17 @@ class GlLayer {
     void run(const ListCall& call);
     void runBatched(const ListCall& call);
     void runOnGl(const ListCall& call);
-    void bindTextureOnce(GLenum target, GLuint texture);
     static void runCall(const ListCall& call, void* layer);
     void setEnabled(unsigned cap, bool on);
+    // Tells the batch the fixed-function state it draws in from now on.
+    void shade();
     void restore(const Saved& saved);
 
     GlTarget gl;
     bool batched;
     VertexBatch batch;
-    // The texture last bound, which a batched layer binds only when it changes.
-    bool bound = false;
-    GLenum boundTarget = 0;
-    GLuint boundTexture = 0;
+    GLenum alphaTestFunc = GL_ALWAYS;
+    GLfloat alphaTestRef = 0;
     std::vector<Saved> server;
     std::vector<Saved> client;
 };

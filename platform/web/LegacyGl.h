@@ -14,21 +14,28 @@
 #include <stddef.h>
 #include <stdlib.h>
 
+// The batch draws from buffers with a program of its own (GL 1.5 and 2.0),
+// whose calls the header declares only when asked to.
+#define GL_GLEXT_PROTOTYPES
 namespace browserGl {
 #include <GL/gl.h>
 }
+#undef GL_GLEXT_PROTOTYPES
 
 using browserGl::GLbitfield;
 using browserGl::GLboolean;
 using browserGl::GLbyte;
+using browserGl::GLchar;
 using browserGl::GLclampd;
 using browserGl::GLclampf;
 using browserGl::GLdouble;
 using browserGl::GLenum;
 using browserGl::GLfloat;
 using browserGl::GLint;
+using browserGl::GLintptr;
 using browserGl::GLshort;
 using browserGl::GLsizei;
+using browserGl::GLsizeiptr;
 using browserGl::GLubyte;
 using browserGl::GLuint;
 using browserGl::GLushort;

@@ -3,6 +3,9 @@
 // frame must come out the same pixels either way, to the rounding of the
 // colours across a primitive.
 
+// The batch draws from buffers with a program of its own, whose calls GL's
+// header declares only when asked to.
+#define GL_GLEXT_PROTOTYPES
 #include "platform/web/GlLayer.h"
 #include "tests/GlWindow.h"
 
@@ -28,6 +31,10 @@ GlTarget countingGl() {
     gl.drawArrays = [](GLenum mode, GLint first, GLsizei count) {
         ++draws;
         glDrawArrays(mode, first, count);
+    };
+    gl.drawElements = [](GLenum mode, GLsizei count, GLenum type, const GLvoid* indices) {
+        ++draws;
+        glDrawElements(mode, count, type, indices);
     };
     return gl;
 }
@@ -104,11 +111,25 @@ GLuint makeGlyphs(GlLayer& gl, GLuint texture) {
     return base;
 }
 
-// What the game's play frame does, in the same kinds of calls.
-std::vector<unsigned char> drawFrame(GlLayer& gl) {
-    GLuint first = makeTexture(gl, 250, 40);
-    GLuint second = makeTexture(gl, 30, 220);
-    GLuint quads[2] = {makeQuad(gl, first), makeQuad(gl, second)};
+// The pictures a frame's sprites are drawn with, and how many sprites in a
+// row take the same one.
+struct Pictures {
+    int count;
+    int run;
+};
+
+// What the game's play frame does, in the same kinds of calls: the ground
+// on the first picture, the sprites on each picture in turn, the text on
+// the second.
+std::vector<unsigned char> drawFrame(GlLayer& gl, Pictures pictures) {
+    std::vector<GLuint> quads;
+    GLuint second = 0;
+    for (int i = 0; i < pictures.count; ++i) {
+        GLuint texture = i % 2 == 0 ? makeTexture(gl, 250, static_cast<std::uint8_t>(40 + 2 * i))
+                                    : makeTexture(gl, 30, static_cast<std::uint8_t>(222 - 2 * i));
+        second = i == 1 ? texture : second;
+        quads.push_back(makeQuad(gl, texture));
+    }
     GLuint glyphs = makeGlyphs(gl, second);
 
     gl.flush();
@@ -145,7 +166,7 @@ std::vector<unsigned char> drawFrame(GlLayer& gl) {
         gl.translate(static_cast<float>(i % 17) * 6 + 2, static_cast<float>(i / 17) * 6 + 3, 0);
         gl.rotate(static_cast<float>(i * 37 % 360), 0, 0, 1);
         gl.scale(9, 9, 1);
-        gl.callList(quads[(i / SPRITES_A_RUN) % 2]);
+        gl.callList(quads[static_cast<std::size_t>((i / pictures.run) % pictures.count)]);
         gl.popMatrix();
         gl.color(1, 1, 1, 1);
     }
@@ -180,11 +201,29 @@ struct Drawn {
     int draws;
 };
 
-Drawn drawn(bool batched) {
+// The window is every frame's: what a batch keeps bound is given back, so
+// that a plain frame after it draws with GL's own fixed functions.
+void unbindBatch() {
+    glUseProgram(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    for (GLuint attribute = 0; attribute < 4; ++attribute) {
+        glDisableVertexAttribArray(attribute);
+    }
+    for (int unit = VertexBatch::UNITS - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+}
+
+Drawn drawn(bool batched, Pictures pictures) {
     openTestWindow();
     GlLayer gl(countingGl(), batched);
     draws = 0;
-    std::vector<unsigned char> pixels = drawFrame(gl);
+    std::vector<unsigned char> pixels = drawFrame(gl, pictures);
+    if (batched) {
+        unbindBatch();
+    }
     return {pixels, draws};
 }
 
@@ -199,39 +238,59 @@ int countOf(const std::vector<unsigned char>& pixels, bool (*kind)(const unsigne
 } // namespace
 
 TEST(GlBatch, ABatchedFrameIsTheSamePixelsInAFewDraws) {
-    Drawn plain = drawn(false);
-    Drawn batched = drawn(true);
-    ASSERT_EQ(plain.pixels.size(), batched.pixels.size());
-    // The GL moves a plain vertex through its modelview where the batch has
-    // moved it already: the same primitives land on the same pixels, but the
-    // colours interpolated across them may round the other way, by one step.
-    std::size_t differing = 0;
-    std::size_t firstDifference = 0;
-    int most = 0;
-    for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
-        int difference = std::abs(plain.pixels[i] - batched.pixels[i]);
-        if (difference != 0) {
-            firstDifference = differing == 0 ? i : firstDifference;
-            ++differing;
-            most = std::max(most, difference);
+    struct Case {
+        const char* name;
+        Pictures pictures;
+        int batchedDraws;
+    };
+    const Case cases[] = {
+        // Two pictures side by side in their units: the ground and every
+        // sprite in one draw, the text, after the depth test goes off, in
+        // another.
+        {"two pictures in runs", {2, SPRITES_A_RUN}, 2},
+        // More pictures than units, a new one every sprite: the first draw
+        // takes the ground and a sprite a unit, each other draw a sprite a
+        // unit, and the text one more.
+        {"a new picture every sprite",
+         {VertexBatch::UNITS + 3, 1},
+         2 + (SPRITES - 1) / VertexBatch::UNITS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawn plain = drawn(false, c.pictures);
+        Drawn batched = drawn(true, c.pictures);
+        ASSERT_EQ(plain.pixels.size(), batched.pixels.size());
+        // The GL moves a plain vertex through its modelview where the batch
+        // has moved it already: the same primitives land on the same pixels,
+        // but the colours interpolated across them may round the other way,
+        // by one step.
+        std::size_t differing = 0;
+        std::size_t firstDifference = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) {
+            int difference = std::abs(plain.pixels[i] - batched.pixels[i]);
+            if (difference != 0) {
+                firstDifference = differing == 0 ? i : firstDifference;
+                ++differing;
+                most = std::max(most, difference);
+            }
         }
+        EXPECT_LE(most, ROUNDING) << "the first channel that differs is at pixel "
+                                  << firstDifference / 4 << " (x " << firstDifference / 4 % 1024
+                                  << ", y " << firstDifference / 4 / 1024 << ")";
+        EXPECT_LT(differing * ROUNDED_PART, plain.pixels.size())
+            << differing << " channels differ, the first at pixel " << firstDifference / 4;
+
+        // The frame is not a blank: red sprites, black ones, and the ground.
+        auto red = [](const unsigned char* p) { return p[0] > 150 && p[1] < 40; };
+        auto black = [](const unsigned char* p) { return p[0] < 40 && p[1] < 40 && p[2] < 40; };
+        auto ground = [](const unsigned char* p) { return p[0] > 200 && p[1] > 30 && p[1] < 60; };
+        EXPECT_GT(countOf(plain.pixels, red), 1000) << "red sprites";
+        EXPECT_GT(countOf(plain.pixels, black), 1000) << "black sprites";
+        EXPECT_GT(countOf(plain.pixels, ground), 1000) << "the ground";
+
+        // One primitive a draw against a few draws.
+        EXPECT_EQ(plain.draws, 1 + SPRITES + 2 * 5);
+        EXPECT_EQ(batched.draws, c.batchedDraws);
     }
-    EXPECT_LE(most, ROUNDING) << "the first channel that differs is at pixel "
-                              << firstDifference / 4 << " (x " << firstDifference / 4 % 1024
-                              << ", y " << firstDifference / 4 / 1024 << ")";
-    EXPECT_LT(differing * ROUNDED_PART, plain.pixels.size())
-        << differing << " channels differ, the first at pixel " << firstDifference / 4;
-
-    // The frame is not a blank: red sprites, black ones, and the ground.
-    auto red = [](const unsigned char* p) { return p[0] > 150 && p[1] < 40; };
-    auto black = [](const unsigned char* p) { return p[0] < 40 && p[1] < 40 && p[2] < 40; };
-    auto ground = [](const unsigned char* p) { return p[0] > 200 && p[1] > 30 && p[1] < 60; };
-    EXPECT_GT(countOf(plain.pixels, red), 1000) << "red sprites";
-    EXPECT_GT(countOf(plain.pixels, black), 1000) << "black sprites";
-    EXPECT_GT(countOf(plain.pixels, ground), 1000) << "the ground";
-
-    // One primitive a draw against one draw a run of the same texture: the
-    // ground and the first run share one, then six runs of sprites, then text.
-    EXPECT_EQ(plain.draws, 1 + SPRITES + 2 * 5);
-    EXPECT_EQ(batched.draws, SPRITES / SPRITES_A_RUN + 1);
 }

@@ -339,30 +339,164 @@ TEST_F(GlLayerTest, ABatchedLayerDrawsWhatItGatheredWhenAnythingElseReachesTheGl
     EXPECT_EQ(m[12], 3);
     EXPECT_EQ(m[13], 4);
 
+    // (Less where the vertices and the matrix read back are in memory, which
+    // changes from run to run.)
+    auto withoutAddresses = [] {
+        for (std::string& line : told) {
+            if (line.rfind("bufferSubData ", 0) == 0 || line.rfind("getFloats ", 0) == 0) {
+                line.erase(line.rfind(' '));
+            }
+        }
+    };
+    // Both primitives' six vertices go into the buffer, to its start, and
+    // the whole quad among them is drawn as its two triangles.
+    const std::string upload = "bufferSubData " + std::to_string(GL_ARRAY_BUFFER) + " ";
+    const std::string triangles = "drawElements " + std::to_string(GL_TRIANGLES) + " ";
+    const std::string shorts = " " + std::to_string(GL_UNSIGNED_SHORT) + " ";
+    const std::size_t vertex = sizeof(VertexBatch::Vertex);
+    // An offset into the index buffer, as the GL is told it.
+    auto at = [](std::size_t bytes) {
+        std::ostringstream pointer;
+        pointer << reinterpret_cast<const void*>(bytes);
+        return pointer.str();
+    };
+
     told.clear();
     batched.enable(GL_BLEND);
-    ASSERT_FALSE(told.empty());
+    withoutAddresses();
+    ASSERT_GE(told.size(), 3u);
     EXPECT_EQ(told.back(), "enable " + std::to_string(GL_BLEND));
-    EXPECT_EQ(told[told.size() - 2], "drawArrays " + std::to_string(GL_QUADS) + " 0 6")
+    EXPECT_EQ(told[told.size() - 2], triangles + "6" + shorts + at(0))
         << "both quads' vertices in one draw, before the capability changes";
+    EXPECT_EQ(told[told.size() - 3], upload + "0 " + std::to_string(6 * vertex));
 
-    // A projection is the GL's own: the batch is drawn before it changes.
+    // A projection is the GL's own: the batch is drawn, with the projection
+    // as it stands, before it changes. Its vertices follow the last draw's,
+    // at the next quad's start.
     batched.begin(GL_QUADS);
     batched.vertex(0, 0, 0);
     batched.end();
     told.clear();
     batched.matrixMode(GL_PROJECTION);
     batched.translate(1, 2, 3);
-    // (Less where the arrays are, which changes from run to run.)
-    told.erase(std::remove_if(told.begin(), told.end(),
-                              [](const std::string& line) {
-                                  return line.find("Pointer ") != std::string::npos;
-                              }),
-               told.end());
-    EXPECT_EQ(told, (std::vector<std::string>{"matrixMode " + std::to_string(GL_PROJECTION),
-                                              "drawArrays " + std::to_string(GL_QUADS) + " 0 1",
-                                              "translate 1 2 3"}));
+    withoutAddresses();
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "matrixMode " + std::to_string(GL_PROJECTION),
+                        "getFloats " + std::to_string(GL_PROJECTION_MATRIX),
+                        upload + std::to_string(8 * vertex) + " " + std::to_string(vertex),
+                        triangles + "0" + shorts + at(2 * 6 * sizeof(std::uint16_t)),
+                        "translate 1 2 3"}));
     told.clear();
     batched.flush();
     EXPECT_TRUE(told.empty()) << "nothing is left to draw";
+}
+
+// Each draw's vertices follow the last draw's in the GL's buffer, at a
+// quad's start, and begin again at its start when they would not fit.
+TEST_F(GlLayerTest, ABatchedLayerPutsEachDrawAfterTheLastInItsBuffer) {
+    GlLayer batched(NOTING_GL, true);
+    const std::size_t vertex = sizeof(VertexBatch::Vertex);
+    struct Case {
+        GLenum mode;
+        std::size_t vertices;
+        std::size_t at; // where in the buffer, in vertices
+        std::string drawn;
+    };
+    // The most one draw takes; the buffer holds four such.
+    const std::size_t most = VertexBatch::MAX_VERTICES;
+    static_assert(VertexBatch::BUFFER_VERTICES == 4 * VertexBatch::MAX_VERTICES);
+    const std::string triangles = "drawElements " + std::to_string(GL_TRIANGLES) + " ";
+    const std::string lines = "drawArrays " + std::to_string(GL_LINES) + " ";
+    auto indexed = [&](std::size_t quads, std::size_t firstQuad) {
+        std::ostringstream line;
+        line << triangles << quads * 6 << ' ' << GL_UNSIGNED_SHORT << ' '
+             << reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint16_t));
+        return line.str();
+    };
+    const Case cases[] = {
+        {GL_QUADS, 8, 0, indexed(2, 0)},
+        {GL_LINES, 6, 8, lines + "8 6"},
+        {GL_QUADS, 4, 16, indexed(1, 4)},
+        {GL_QUADS, most, 20, indexed(most / 4, 5)},
+        {GL_QUADS, most, 20 + most, indexed(most / 4, 5 + most / 4)},
+        {GL_QUADS, most, 20 + 2 * most, indexed(most / 4, 5 + 2 * most / 4)},
+        // The next would run past the buffer's end.
+        {GL_QUADS, most, 0, indexed(most / 4, 0)},
+        {GL_LINES, 2, most, lines + std::to_string(most) + " 2"},
+    };
+    for (const Case& c : cases) {
+        batched.begin(c.mode);
+        for (std::size_t i = 0; i < c.vertices; ++i) {
+            batched.vertex(static_cast<float>(i), 0, 0);
+        }
+        batched.end();
+        told.clear();
+        batched.flush();
+        ASSERT_GE(told.size(), 2u) << c.drawn;
+        std::string upload = told[told.size() - 2];
+        upload.erase(upload.rfind(' '));
+        EXPECT_EQ(upload, "bufferSubData " + std::to_string(GL_ARRAY_BUFFER) + " " +
+                              std::to_string(c.at * vertex) + " " +
+                              std::to_string(c.vertices * vertex))
+            << c.drawn;
+        EXPECT_EQ(told.back(), c.drawn);
+    }
+}
+
+// A batched layer binds each texture in a unit of its own, beside those the
+// gathered quads take theirs from, and draws only when every unit is taken;
+// a texture call reaches the texture last bound.
+TEST_F(GlLayerTest, ABatchedLayerKeepsTexturesSideBySideInItsUnits) {
+    GlLayer batched(NOTING_GL, true);
+    auto quadOn = [&](unsigned texture) {
+        batched.bindTexture(GL_TEXTURE_2D, texture);
+        batched.begin(GL_QUADS);
+        for (int corner = 0; corner < 4; ++corner) {
+            batched.vertex(static_cast<float>(corner), 0, 0);
+        }
+        batched.end();
+    };
+    auto unit = [](int u) { return "activeTexture " + std::to_string(GL_TEXTURE0 + u); };
+    auto bound = [](unsigned texture) {
+        return "bindTexture " + std::to_string(GL_TEXTURE_2D) + " " + std::to_string(texture);
+    };
+
+    told.clear();
+    std::vector<std::string> expected;
+    for (unsigned texture = 1; texture <= VertexBatch::UNITS; ++texture) {
+        quadOn(texture);
+        if (texture > 1) {
+            expected.push_back(unit(static_cast<int>(texture) - 1));
+        }
+        expected.push_back(bound(texture));
+    }
+    EXPECT_EQ(told, expected) << "a unit a texture, and nothing drawn";
+
+    told.clear();
+    quadOn(3);
+    EXPECT_TRUE(told.empty()) << "a texture a unit holds is bound already";
+
+    // Every unit is taken: the quads so far are drawn, and the new texture
+    // goes to the unit bound longest ago, the first one's.
+    told.clear();
+    quadOn(VertexBatch::UNITS + 1);
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_EQ(told[told.size() - 3].rfind("drawElements " + std::to_string(GL_TRIANGLES) + " " +
+                                              std::to_string((VertexBatch::UNITS + 1) * 6) + " ",
+                                          0),
+              0u)
+        << told[told.size() - 3];
+    EXPECT_EQ(told[told.size() - 2], unit(0));
+    EXPECT_EQ(told.back(), bound(VertexBatch::UNITS + 1));
+
+    // The fifth texture, still in its unit, is bound again; a texture call
+    // after it reaches it there.
+    quadOn(5);
+    told.clear();
+    batched.texParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2], unit(4));
+    EXPECT_EQ(told.back(), "texParameter " + std::to_string(GL_TEXTURE_2D) + " " +
+                               std::to_string(GL_TEXTURE_MIN_FILTER) + " " +
+                               std::to_string(GL_LINEAR));
 }
