@@ -66,7 +66,13 @@ void main() {
 // and alpha test (alphaFunc counts from GL_NEVER), each vertex's texture
 // taken from its unit.
 const char* const FRAGMENT_SHADER = R"(#version 100
+// A phone's medium precision is too coarse for a coordinate into a
+// 1024-texel picture; high precision where the GPU has it.
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D picture0;
 uniform sampler2D picture1;
 uniform sampler2D picture2;
