@@ -4,6 +4,7 @@
 # resumed, the word goes, the field moves and the sound is back. The title
 # and the instructions ignore P, and Escape still quits a paused game.
 source "$(dirname "$0")/../harness/game.sh"
+source "$harness/games.sh"
 harness_start
 
 # Where the word goes: the middle of the window, wider and taller than it.
@@ -45,7 +46,7 @@ no_word() {
   [ "$count" -lt 100 ]
 }
 
-start_game "$DATA_DIR" --seed 11
+start_game "$DATA_DIR" --seed "$PAUSE_SEED"
 game_window
 
 # Ignored on the title and the instructions: play that follows them moves.

@@ -17,3 +17,7 @@ TRICK_FACING=315
 # blower has turned, early enough that the swarm is still spread.
 DROP_FROM=10
 DROP_UNTIL=14
+
+# A game whose desires lie away from the middle of the field in its first
+# seconds, where the word "Paused" is looked for among the white pixels.
+PAUSE_SEED=11

@@ -471,7 +471,7 @@ def test_small_things(driver, server):
 def test_hidden_tab(driver, server):
     """A tab put behind another pauses the game as P does: back in front it
     shows "Paused", draws nothing and is silent until P."""
-    game = open_game(driver, local(server))
+    game = open_game(driver, local(server, "?seed=%d" % GAMES["PAUSE_SEED"]))
     into_play(game)
     poll(SOUND_WAIT, "the sound of play", lambda: audible(game))
     game.js("window.__seen = []; document.addEventListener('visibilitychange', function () { __seen.push(document.visibilityState); });")
