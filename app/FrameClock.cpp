@@ -164,6 +164,7 @@ void FrameClock::tick() {
     currentMs = readMilliseconds();
     // Unsigned subtraction, so a wrap of the counter still gives the small true gap.
     std::uint32_t gap = currentMs - previousMs;
+    gapMs = gap;
     frameStep = gap * 0.001;
     if (frameStep > MAX_FRAME_STEP) {
         frameStep = MAX_FRAME_STEP;
@@ -188,10 +189,13 @@ void FrameClock::display() {
                  : GameState == STATE_INSTRUCTIONS ? INSTRUCTIONS_PIECE
                                                    : LATE_PIECES - 1;
     if (piecesBuilt <= wanted) {
+        // A replay's clock stands still while it builds, and the frame then
+        // measures the recorded gap whenever the replay builds its pieces.
+        std::uint32_t began = readMilliseconds();
         if (!buildUpTo(wanted)) {
             return;
         }
-        previousMs = readMilliseconds();
+        previousMs += readMilliseconds() - began;
     }
     glPushMatrix();
     tick();

@@ -46,6 +46,9 @@ class FrameClock {
 
     std::uint32_t previousMs = 0;
     std::uint32_t currentMs = 0;
+    // The milliseconds the last tick measured, before any limit: what a
+    // recording keeps of the frame, so that its replay measures the same.
+    std::uint32_t gapMs = 0;
     // How far the world moves on this frame: the seconds since the previous
     // tick, at most MAX_FRAME_STEP.
     double frameStep = 0;

@@ -14,11 +14,10 @@
 namespace {
 
 void recordDisplay() {
-    FrameClock* clock = FrameClock::instance();
-    std::uint32_t before = clock->previousMs;
     onDisplay();
-    // The gap the frame's tick measured, however the clock was read.
-    GameRecorder::active->frame(clock->currentMs - before);
+    // The gap the frame's tick measured, without the time a page took to
+    // build what the frame needed: the replay may build it at another time.
+    GameRecorder::active->frame(FrameClock::instance()->gapMs);
 }
 
 // The recording holds where the game's pointer is, which in a page is not

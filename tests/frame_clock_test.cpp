@@ -237,3 +237,19 @@ TEST(FrameClock, StillScreensWantNoFramesAndTheirTimeDoesNotCount) {
     clock->display();
     EXPECT_DOUBLE_EQ(clock->frameStep, 0.016);
 }
+
+TEST(FrameClock, AFrameThatBuildsThePagesPiecesMeasuresTheGapBeforeIt) {
+    // A replay's clock stands still while a frame builds what a page left
+    // for after its title; the frame still measures the recorded gap, as it
+    // does where the pieces were built before it, and the recording keeps
+    // that gap.
+    FrameClock* clock = startedClock();
+    GameState = STATE_PLAYING;
+    clock->pictureChanged();
+    clock->piecesBuilt = 0;
+    fakeNow += 16;
+    clock->display();
+    EXPECT_EQ(clock->piecesBuilt, int(FrameClock::LATE_PIECES));
+    EXPECT_DOUBLE_EQ(clock->frameStep, 0.016);
+    EXPECT_EQ(clock->gapMs, 16u);
+}
