@@ -2,21 +2,25 @@
 
 #include "platform/decoders/Mp3Stream.h"
 
-// The game's main is its own, not SDL's: SDL is told so before it starts.
-#define SDL_MAIN_HANDLED
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <atomic>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/PageSound.h"
+#else
+// The game's main is its own, not SDL's: SDL is told so before it starts.
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <atomic>
+#endif
+
 namespace {
 
-// Mixer buffer length in sample frames: about 23 ms at the output rate.
-constexpr int MIXER_FRAMES = 1024;
 constexpr int OUTPUT_CHANNELS = 2;
 
 struct SampleFile {
@@ -31,6 +35,87 @@ constexpr SampleFile SAMPLE_FILES[SoundBank::SAMPLE_COUNT] = {
     {VOICE_HELP, "./audio/help.mp3"},   {VOICE_UNGH, "./audio/ungh.mp3"},
     {VOICE_YUMMY, "./audio/yummy.mp3"},
 };
+
+// A voice decoded whole into signed 16-bit samples at the output rate, with
+// the given channels; false when the file is no MP3, is too big, or decodes
+// to nothing or to too much.
+bool decodeVoice(const char* path, int channels, std::vector<std::uint8_t>& sound) {
+    std::unique_ptr<Mp3Stream> stream(
+        Mp3Stream::open(path, SoundBank::MAX_VOICE_FILE_BYTES, SoundBank::OUTPUT_RATE, channels));
+    if (!stream) {
+        return false;
+    }
+    const std::size_t limit = std::size_t(SoundBank::MAX_VOICE_SECONDS) * SoundBank::OUTPUT_RATE *
+                              channels * sizeof(std::int16_t);
+    std::uint8_t block[4096];
+    while (!stream->finished) {
+        int got = stream->read(block, sizeof block);
+        if (sound.size() + got > limit) {
+            return false;
+        }
+        sound.insert(sound.end(), block, block + got);
+    }
+    return !sound.empty();
+}
+
+} // namespace
+
+SoundBank* SoundBank::instance() {
+    static SoundBank* bank = new SoundBank();
+    return bank;
+}
+
+#ifdef __EMSCRIPTEN__
+
+// In a page the browser's own audio plays every sound (platform/PageSound.h).
+
+void SoundBank::init() {
+    opened = openPageSound();
+    if (!opened) {
+        return;
+    }
+    setMuted(muted);
+    for (const SampleFile& file : SAMPLE_FILES) {
+        std::vector<std::uint8_t> sound;
+        if (decodeVoice(file.path, OUTPUT_CHANNELS, sound)) {
+            int frames = int(sound.size() / (OUTPUT_CHANNELS * sizeof(std::int16_t)));
+            loadPageVoice(file.number, reinterpret_cast<const short*>(sound.data()), frames,
+                          OUTPUT_CHANNELS, OUTPUT_RATE);
+        }
+    }
+}
+
+void SoundBank::playSample(int number) {
+    if (opened && number >= 1 && number <= SAMPLE_COUNT) {
+        playPageVoice(number, PLAYBACKS_PER_SAMPLE);
+    }
+}
+
+void SoundBank::playMusic(const char* path) {
+    if (opened) {
+        playPageMusic(path);
+    }
+}
+
+void SoundBank::setPaused(bool paused) {
+    if (opened) {
+        pausePageSound(paused);
+    }
+}
+
+void SoundBank::setMuted(bool mute) {
+    muted = mute;
+    if (opened) {
+        mutePageSound(muted);
+    }
+}
+
+#else
+
+namespace {
+
+// Mixer buffer length in sample frames: about 23 ms at the output rate.
+constexpr int MIXER_FRAMES = 1024;
 
 // Sample n owns the mixer channels 4(n-1) to 4n-1, tagged with n, so that
 // one voice can never take over another voice's playbacks.
@@ -76,26 +161,14 @@ int outputChannels() {
     return Mix_QuerySpec(&rate, &format, &channels) == 1 ? channels : 0;
 }
 
-// A voice decoded whole into the mixer's format; null when the file is no
-// MP3, is too big, or decodes to nothing or to too much.
+// A voice decoded whole into the mixer's format; null when decodeVoice
+// finds nothing to play.
 Mix_Chunk* loadVoice(const char* path, int channels) {
-    std::unique_ptr<Mp3Stream> stream(
-        Mp3Stream::open(path, SoundBank::MAX_VOICE_FILE_BYTES, SoundBank::OUTPUT_RATE, channels));
-    if (!stream) {
+    std::vector<Uint8> sound;
+    if (!decodeVoice(path, channels, sound)) {
         return nullptr;
     }
-    const std::size_t limit = std::size_t(SoundBank::MAX_VOICE_SECONDS) * SoundBank::OUTPUT_RATE *
-                              channels * sizeof(Sint16);
-    std::vector<Uint8> sound;
-    Uint8 block[4096];
-    while (!stream->finished) {
-        int got = stream->read(block, sizeof block);
-        if (sound.size() + got > limit) {
-            return nullptr;
-        }
-        sound.insert(sound.end(), block, block + got);
-    }
-    Uint8* kept = sound.empty() ? nullptr : static_cast<Uint8*>(SDL_malloc(sound.size()));
+    Uint8* kept = static_cast<Uint8*>(SDL_malloc(sound.size()));
     if (kept == nullptr) {
         return nullptr;
     }
@@ -130,11 +203,6 @@ int voiceVolume(bool muted) {
 }
 
 } // namespace
-
-SoundBank* SoundBank::instance() {
-    static SoundBank* bank = new SoundBank();
-    return bank;
-}
 
 void SoundBank::init() {
     // SDL did not start the program, so it must be told that all is ready.
@@ -227,3 +295,5 @@ void SoundBank::setMuted(bool mute) {
         Mix_Volume(-1, voiceVolume(muted));
     }
 }
+
+#endif

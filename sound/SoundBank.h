@@ -19,7 +19,8 @@ enum Voice : int {
 // The looping background music and the buggies' seven voices. SDL2_mixer
 // mixes and plays them, and this class is the only place that talks to it;
 // the MP3 files are decoded by platform/decoders/Mp3Stream, the music while
-// it plays.
+// it plays. In a page the browser's own audio plays them instead
+// (platform/PageSound.h), and the voices are handed to it decoded.
 class SoundBank {
   public:
     static constexpr int SAMPLE_COUNT = VOICE_YUMMY;
@@ -32,10 +33,11 @@ class SoundBank {
     static constexpr int MAX_VOICE_SECONDS = 10;
 
     // The current music stream; none until the first playMusic, nor when
-    // the file is not an MP3 or there is no device.
+    // the file is not an MP3 or there is no device; none in a page.
     Mp3Stream* music = nullptr;
     // Indexed by the sample's number, 1 to 7; slot 0 stays empty. A sample
-    // that could not be loaded stays null and plays as silence.
+    // that could not be loaded stays null and plays as silence. None in a
+    // page, where the browser holds them.
     Mix_Chunk* samples[SAMPLE_COUNT + 1] = {};
 
     static SoundBank* instance();

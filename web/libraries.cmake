@@ -4,7 +4,7 @@
 # Emscripten's ports of the libraries are never used, and no -l flag names
 # them, since emcc would turn one into its port.
 set(ZAVRELLE_WEB_PREFIX "" CACHE PATH "Where web/deps put the libraries")
-if(NOT EXISTS "${ZAVRELLE_WEB_PREFIX}/lib/libSDL2_mixer.a")
+if(NOT EXISTS "${ZAVRELLE_WEB_PREFIX}/lib/libmpg123.a")
   message(FATAL_ERROR "ZAVRELLE_WEB_PREFIX must name the prefix web/deps built")
 endif()
 set(WEB_LIB ${ZAVRELLE_WEB_PREFIX}/lib)
@@ -36,10 +36,6 @@ target_link_libraries(Freetype::Freetype INTERFACE ${WEB_LIB}/libfreetype.a ${WE
 add_library(PNG::PNG INTERFACE IMPORTED)
 target_include_directories(PNG::PNG INTERFACE ${WEB_INCLUDE})
 target_link_libraries(PNG::PNG INTERFACE ${WEB_LIB}/libpng16.a ${WEB_LIB}/libz.a)
-add_library(PkgConfig::SDL2_MIXER INTERFACE IMPORTED)
-target_include_directories(PkgConfig::SDL2_MIXER INTERFACE ${WEB_INCLUDE}/SDL2)
-target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE
-  ${WEB_LIB}/libSDL2_mixer.a ${WEB_LIB}/libmpg123.a ${WEB_LIB}/libSDL2.a)
 # The game decodes its MP3s with mpg123 itself.
 add_library(PkgConfig::MPG123 INTERFACE IMPORTED)
 target_include_directories(PkgConfig::MPG123 INTERFACE ${WEB_INCLUDE})

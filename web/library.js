@@ -1,11 +1,10 @@
-// What the page's runtime must hold beyond what the game's C++ calls: SDL's
-// sound resumes its audio context on the first click or key through
-// autoResumeAudioContext and calls back through dynCall; the game's page
-// (platform/web/Page.cpp) keeps the runtime alive with runtimeKeepalivePush
-// and leaves it by emscripten_force_exit; its start-up's later work comes
-// back through callUserCallback.
+// What the page's runtime must hold beyond what the game's C++ calls: the
+// game's page (platform/web/Page.cpp) calls GLUT's callbacks through
+// dynCall, keeps the runtime alive with runtimeKeepalivePush and leaves it by
+// emscripten_force_exit; its start-up's later work comes back through
+// callUserCallback.
 mergeInto(LibraryManager.library, {
-  zavrelle_page_needs__deps: ['$autoResumeAudioContext', '$dynCall', '$runtimeKeepalivePush',
+  zavrelle_page_needs__deps: ['$dynCall', '$runtimeKeepalivePush',
                               'emscripten_force_exit', '$callUserCallback'],
   zavrelle_page_needs: function() {},
 
@@ -89,6 +88,114 @@ mergeInto(LibraryManager.library, {
     // The page's buttons: pause, mute and quit press the game's keys.
     Module['pressKey'] = function(key) { if (!ABORT) _zavrelle_key(key); };
     Module['muted'] = function() { return !ABORT && _zavrelle_muted() !== 0; };
+  },
+
+  // The game's sound (platform/PageSound.h), mixed by the browser on its
+  // audio thread: the voices and the looping music are buffers of decoded
+  // sound, played through one gain, which a mute turns down to nothing. A
+  // pause suspends the whole context, which holds every sound where it is.
+  $pageSound: {context: null, gain: null, started: false, paused: false, voices: [],
+               sounding: [], music: null, request: null},
+  zavrelle_sound_open__deps: ['$pageSound'],
+  zavrelle_sound_open: function() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
+    var sound = pageSound, context = new Context();
+    sound.context = context;
+    sound.gain = context.createGain();
+    sound.gain.connect(context.destination);
+    context.addEventListener('statechange', function() {
+      if (context.state !== 'running' || sound.started) return;
+      sound.started = true;
+      // Music that came before the sound could start starts now.
+      if (sound.music) sound.music.start();
+    });
+    // The browser lets sound start from a player's gesture alone: a click,
+    // a key, or a touch as it ends (a touch's start may not), and not while
+    // the game is paused meanwhile.
+    ['mousedown', 'keydown', 'touchend'].forEach(function(name) {
+      document.addEventListener(name, function() {
+        if (!sound.started && !sound.paused && context.state === 'suspended') context.resume();
+      }, true);
+    });
+    // For the page's hint that sound waits for a click.
+    Module['audioContext'] = context;
+    return 1;
+  },
+  zavrelle_sound_close__deps: ['$pageSound'],
+  zavrelle_sound_close: function() {
+    pageSound.request = null;
+    if (pageSound.context) pageSound.context.close();
+  },
+  zavrelle_sound_voice__deps: ['$pageSound'],
+  zavrelle_sound_voice: function(number, samples, frames, channels, rate) {
+    var sound = pageSound, buffer = sound.context.createBuffer(channels, frames, rate);
+    for (var c = 0; c < channels; c++) {
+      var out = buffer.getChannelData(c), at = (samples >> 1) + c;
+      for (var i = 0; i < frames; i++, at += channels) out[i] = HEAP16[at] / 32768;
+    }
+    sound.voices[number] = buffer;
+    sound.sounding[number] = [];
+  },
+  zavrelle_sound_play__deps: ['$pageSound'],
+  zavrelle_sound_play: function(number, playbacks) {
+    var sound = pageSound, buffer = sound.voices[number];
+    // Before the first gesture a voice would only wait, and sound late.
+    if (!buffer || sound.context.state !== 'running') return;
+    var sounding = sound.sounding[number];
+    if (sounding.length === playbacks) {
+      var oldest = sounding.shift();
+      oldest.onended = null;
+      oldest.stop();
+    }
+    var source = sound.context.createBufferSource();
+    source.buffer = buffer;
+    source.connect(sound.gain);
+    source.onended = function() { sounding.splice(sounding.indexOf(source), 1); };
+    source.start();
+    sounding.push(source);
+  },
+  zavrelle_sound_music__deps: ['$pageSound'],
+  zavrelle_sound_music: function(bytes, size, refusal) {
+    var sound = pageSound, context = sound.context;
+    if (sound.music) {
+      sound.music.stop();
+      sound.music = null;
+    }
+    var request = sound.request = {};
+    if (refusal) console.warn('Zavrelle plays without its music: ' + UTF8ToString(refusal));
+    if (!bytes) return;
+    context.decodeAudioData(HEAPU8.slice(bytes, bytes + size).buffer).then(function(buffer) {
+      // A later music, or the game's end, came first.
+      if (sound.request !== request) return;
+      var source = context.createBufferSource();
+      source.buffer = buffer;
+      // The loop is seamless: the decoder drops the encoder's silence at
+      // either end.
+      source.loop = true;
+      source.connect(sound.gain);
+      sound.music = {
+        stop: function() { if (this.playing) source.stop(); },
+        start: function() { this.playing = true; source.start(); },
+      };
+      if (sound.started) sound.music.start();
+    }, function(error) {
+      // As with a missing file, the game plays on without its music.
+      if (sound.request === request) console.warn('Zavrelle plays without its music: ' + error.message);
+    });
+  },
+  zavrelle_sound_pause__deps: ['$pageSound'],
+  zavrelle_sound_pause: function(paused) {
+    var sound = pageSound;
+    sound.paused = !!paused;
+    // Sound that never started waits for a gesture instead.
+    if (!sound.started) return;
+    if (paused) sound.context.suspend();
+    else sound.context.resume();
+  },
+  zavrelle_sound_mute__deps: ['$pageSound'],
+  zavrelle_sound_mute: function(muted) {
+    pageSound.gain.gain.value = muted ? 0 : 1;
   },
 
   // GLUT calls the idle function from a timer of its own every 4 ms, and

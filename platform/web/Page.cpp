@@ -3,6 +3,7 @@
 #include "app/Callbacks.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
+#include "platform/PageSound.h"
 #include "platform/web/PagePointer.h"
 #include "platform/web/TouchGestures.h"
 #include "render/Camera.h"
@@ -204,6 +205,8 @@ void leavePage(int status) {
         return;
     }
     left = true;
+    // The browser's sound would play on after the program.
+    closePageSound();
     // The page's closing panel tells how the game ended.
     EM_ASM({ Module["ending"] = $0; }, GameState);
     // The runtime's exit ends in a throw that only its own event loop

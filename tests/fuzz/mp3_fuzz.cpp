@@ -1,7 +1,10 @@
 // Every input is a sound file, read as a voice is (decoded whole, up to the
-// voices' bounds) and as the music is (looping, for a few seconds of sound).
+// voices' bounds) and as the music is (looping, for a few seconds of sound),
+// and its length counted from its frame headers, as a page does before the
+// browser decodes its music.
 // The reader promises silence on standard error whatever a file holds, so
 // anything the decoder writes there is a finding like a crash.
+#include "platform/decoders/Mp3Duration.h"
 #include "platform/decoders/Mp3Stream.h"
 #include "sound/SoundBank.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -83,5 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         drain(*music, (long long)MUSIC_SECONDS * SoundBank::OUTPUT_RATE * FRAME_BYTES);
     }
     heard.expectNothing();
+    double seconds = mp3Seconds(data, size);
+    // Not one frame is shorter than 72 bytes, nor holds more than 72 ms.
+    if (seconds != -1 && (seconds <= 0 || seconds > (size / 72.0 + 1) * 0.072)) {
+        std::fprintf(stderr, "mp3_fuzz: %zu bytes counted as %g s\n", size, seconds);
+        std::abort();
+    }
     return 0;
 }

@@ -92,10 +92,29 @@ PROBE = r"""
     }
     return result;
   };
+  // The sounds the browser decoded for the page (their seconds), and the
+  // decoded sounds it started: looping or not, from where, how long.
+  probe.decoded = [];
+  var decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = function () {
+    return decode.apply(this, arguments).then(function (buffer) {
+      probe.decoded.push(buffer.duration);
+      return buffer;
+    });
+  };
+  probe.started = [];
+  var start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (when, offset) {
+    probe.started.push({ loop: this.loop, offset: offset || 0, seconds: this.buffer.duration });
+    return start.apply(this, arguments);
+  };
   // The loudest sample the page sends out right now, 0 to 1.
   probe.level = function () {
     var peak = 0;
     probe.analysers.forEach(function (a) {
+      // A context that does not run sends nothing out, though its analyser
+      // keeps the last samples it saw.
+      if (a.context.state !== "running") return;
       var data = new Float32Array(a.fftSize);
       a.getFloatTimeDomainData(data);
       for (var i = 0; i < data.length; i++) peak = Math.max(peak, Math.abs(data[i]));
@@ -104,9 +123,6 @@ PROBE = r"""
   };
 })();
 """
-
-
-BROWSER_NOTICE = "The ScriptProcessorNode is deprecated. Use AudioWorkletNode instead."
 
 
 class Failure(Exception):
@@ -194,10 +210,6 @@ class Page:
         """Everything the page said was wrong so far: its errors and warnings,
         and what the browser logged above info."""
         for entry in self.driver.get_log("browser"):
-            # SDL's sound runs on a ScriptProcessorNode, which chromium
-            # notes as deprecated once; the one notice allowed.
-            if BROWSER_NOTICE in entry["message"]:
-                continue
             if entry["level"] in ("SEVERE", "WARNING"):
                 self.messages.append(entry["message"])
         return self.messages + self.js("return window.__probe.errors")
