@@ -105,10 +105,14 @@ void GameRecorder::frame(std::uint32_t gapMs) {
         write(ReplayFile::check(worldDigest()));
     }
     // Whole frames reach the disk, so a game that ends without a word
-    // leaves a recording that plays up to its last frame.
+    // leaves a recording that plays up to its last frame. A page keeps the
+    // file in its own memory and offers it only once the game has ended:
+    // there a flush would be a copy a frame that nobody reads.
+#ifndef __EMSCRIPTEN__
     if (out != nullptr) {
         std::fflush(out);
     }
+#endif
 }
 
 void GameRecorder::finish() {
