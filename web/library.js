@@ -158,27 +158,22 @@ mergeInto(LibraryManager.library, {
   zavrelle_sound_music__deps: ['$pageSound'],
   zavrelle_sound_music: function(bytes, size, refusal) {
     var sound = pageSound, context = sound.context;
-    if (sound.music) {
-      sound.music.stop();
-      sound.music = null;
-    }
+    // Music plays from the moment both it and the sound have started.
+    if (sound.music && sound.started) sound.music.stop();
+    sound.music = null;
     var request = sound.request = {};
     if (refusal) console.warn('Zavrelle plays without its music: ' + UTF8ToString(refusal));
     if (!bytes) return;
     context.decodeAudioData(HEAPU8.slice(bytes, bytes + size).buffer).then(function(buffer) {
       // A later music, or the game's end, came first.
       if (sound.request !== request) return;
-      var source = context.createBufferSource();
-      source.buffer = buffer;
+      var music = sound.music = context.createBufferSource();
+      music.buffer = buffer;
       // The loop is seamless: the decoder drops the encoder's silence at
       // either end.
-      source.loop = true;
-      source.connect(sound.gain);
-      sound.music = {
-        stop: function() { if (this.playing) source.stop(); },
-        start: function() { this.playing = true; source.start(); },
-      };
-      if (sound.started) sound.music.start();
+      music.loop = true;
+      music.connect(sound.gain);
+      if (sound.started) music.start();
     }, function(error) {
       // As with a missing file, the game plays on without its music.
       if (sound.request === request) console.warn('Zavrelle plays without its music: ' + error.message);

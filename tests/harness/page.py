@@ -93,7 +93,7 @@ PROBE = r"""
     return result;
   };
   // The sounds the browser decoded for the page (their seconds), and the
-  // decoded sounds it started: looping or not, from where, how long.
+  // decoded sounds it started: looping or not, and how long.
   probe.decoded = [];
   var decode = BaseAudioContext.prototype.decodeAudioData;
   BaseAudioContext.prototype.decodeAudioData = function () {
@@ -104,8 +104,8 @@ PROBE = r"""
   };
   probe.started = [];
   var start = AudioBufferSourceNode.prototype.start;
-  AudioBufferSourceNode.prototype.start = function (when, offset) {
-    probe.started.push({ loop: this.loop, offset: offset || 0, seconds: this.buffer.duration });
+  AudioBufferSourceNode.prototype.start = function () {
+    probe.started.push({ loop: this.loop, seconds: this.buffer.duration });
     return start.apply(this, arguments);
   };
   // The loudest sample the page sends out right now, 0 to 1.
@@ -140,6 +140,13 @@ def serve(folder):
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
+
+
+def link_site(site, folder):
+    """Puts a link to every file of the site into folder, where a test may
+    put files of its own in place of some."""
+    for name in os.listdir(site):
+        os.symlink(os.path.join(os.path.abspath(site), name), os.path.join(folder, name))
 
 
 def address(server, page, query=""):

@@ -164,8 +164,7 @@ def main():
     # The site, with the Linux recordings beside the page.
     site = os.path.join(folder, "site")
     os.mkdir(site)
-    for name in os.listdir(SITE):
-        os.symlink(os.path.join(os.path.abspath(SITE), name), os.path.join(site, name))
+    page.link_site(SITE, site)
     fixtures = sorted(name for name in os.listdir(FIXTURES) if name.endswith(".zrp"))
     for name in fixtures:
         shutil.copy(os.path.join(FIXTURES, name), site)

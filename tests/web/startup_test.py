@@ -159,8 +159,7 @@ def music_with_junk_site():
     decoder would skip: a count of its frames no longer bounds what a
     decoder makes of it, so the page cannot hold it whole."""
     folder = tempfile.mkdtemp(prefix="zavrelle-junk-music-")
-    for name in os.listdir(SITE):
-        os.symlink(os.path.join(os.path.abspath(SITE), name), os.path.join(folder, name))
+    page.link_site(SITE, folder)
     os.remove(os.path.join(folder, MUSIC))
     with open(os.path.join(SITE, MUSIC), "rb") as f:
         music = f.read()
