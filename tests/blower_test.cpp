@@ -99,8 +99,9 @@ TEST(Blower, PushesAwayFromItselfHardestNearAndBackwardsAtTheRim) {
     const Case cases[] = {
         {0, 30, 10 * std::log(10.0)},
         {0, 1, 10 * std::log(39.0)},
-        // Between 39 and 40 units, near a corner, the push turns towards the blower.
-        {20.27f, 33.96f, 10 * std::log(40 - std::hypot(20.27, 33.96))},
+        // Between 39 and 40 units, near a corner, the push turns towards the
+        // blower: 39.5494 units away, 10 ln(0.4506).
+        {20.27f, 33.96f, -7.97159},
     };
     for (const Case& c : cases) {
         blowerAt(0, 0, 0);
@@ -168,22 +169,24 @@ TEST(Blower, TurnsByAsMuchAsThePointerTurnsAroundIt) {
     EXPECT_EQ(blower.savedPointerY, 563);
     EXPECT_FLOAT_EQ(blower.grabAngle, 90);
 
+    // The grab is where the pointer lies from the blower, in [0, 360).
     struct Step {
         float pointerX, pointerY;
-        float angle;
+        float angle, grab;
     };
     const Step steps[] = {
-        {-5, 20, 100}, // a quarter turn to the left
-        {0, 15, 190},  // down
+        {-5, 20, 100, 180}, // a quarter turn to the left
+        {0, 15, 190, 270},  // down
         // Crossing the direction 0 the difference jumps by a full turn: the same facing.
-        {5, 20, -80},
-        {5, 25, -35},
-        {5, 19, 268.69f},
+        {5, 20, -80, 0},
+        {5, 25, -35, 45},
+        // atan(1 / 5) = 11.3099 degrees below +x.
+        {5, 19, 268.69f, 348.690068f},
     };
     for (const Step& s : steps) {
         blower.dragTurn(s.pointerX, s.pointerY);
         EXPECT_NEAR(blower.angle, s.angle, 0.01) << s.pointerX << ", " << s.pointerY;
-        EXPECT_FLOAT_EQ(blower.grabAngle, angleDegrees(0, 20, s.pointerX, s.pointerY));
+        EXPECT_FLOAT_EQ(blower.grabAngle, s.grab) << s.pointerX << ", " << s.pointerY;
         EXPECT_EQ(blower.x, 0);
         EXPECT_EQ(blower.y, 20);
     }

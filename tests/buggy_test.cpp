@@ -1,6 +1,5 @@
 #include "world/Buggy.h"
 
-#include "support/Geometry.h"
 #include "support/Random.h"
 #include "tests/WorldPrinting.h"
 #include "world/Desire.h"
@@ -30,17 +29,21 @@ Scene makeScene(float desireX = 0, float desireY = 0, float radius = 5) {
 } // namespace
 
 TEST(Buggy, AttachesWithinTheRadiusAndWalksBeyondIt) {
+    // An attached buggy turns to face the centre: its picture faces +y at a
+    // heading of 0, and a heading turns it counter-clockwise.
     struct Case {
         float x, y;
         bool attaches;
+        float heading;
     };
     const Case cases[] = {
-        {5, 0, true},
-        {3, 4, true},
-        {0, -4.5f, true},
-        {std::nextafter(5.0f, 6.0f), 0, false},
-        {0, std::nextafter(-5.0f, -6.0f), false},
-        {30, 40, false},
+        {5, 0, true, 90},
+        // The centre lies at atan(4 / 3) = 53.1301 degrees below -x.
+        {3, 4, true, 143.130102f},
+        {0, -4.5f, true, 0},
+        {std::nextafter(5.0f, 6.0f), 0, false, 0},
+        {0, std::nextafter(-5.0f, -6.0f), false, 0},
+        {30, 40, false, 0},
     };
     for (const Case& c : cases) {
         Scene s = makeScene();
@@ -54,7 +57,7 @@ TEST(Buggy, AttachesWithinTheRadiusAndWalksBeyondIt) {
             EXPECT_EQ(s.buggy.baseOffsetX, -c.x);
             EXPECT_EQ(s.buggy.baseOffsetY, -c.y);
             EXPECT_EQ(s.buggy.carryOffsetX, -c.x);
-            EXPECT_FLOAT_EQ(s.buggy.heading, angleDegrees(0, 0, -c.x, -c.y) - 90);
+            EXPECT_FLOAT_EQ(s.buggy.heading, c.heading);
             ASSERT_EQ(s.desire.carriers.size(), 1u);
             EXPECT_EQ(s.desire.carriers[0], &s.buggy);
         } else {
@@ -81,7 +84,11 @@ TEST(Buggy, WalkStepsSpreadEvenlyAroundADriftTowardsTheDesire) {
         EXPECT_LT(dx, 0.3 + 2.5);
         EXPECT_GE(dy, 0.4 - 2.5);
         EXPECT_LT(dy, 0.4 + 2.5);
-        EXPECT_NEAR(s.buggy.heading, angleDegrees(0, 0, dx, dy) - 90, 1e-3);
+        // Its picture, which faces +y, turned by its heading faces along the
+        // step, to within a thousandth of a degree.
+        double heading = s.buggy.heading * M_PI / 180, length = std::hypot(dx, dy);
+        EXPECT_NEAR(-std::sin(heading), dx / length, 2e-5) << s.buggy;
+        EXPECT_NEAR(std::cos(heading), dy / length, 2e-5) << s.buggy;
         sumX += dx;
         sumY += dy;
         lowX = std::min(lowX, dx);
@@ -120,7 +127,8 @@ TEST(Buggy, AFreeBuggyShiversInPlaceForHalfASecondThenFlies) {
     EXPECT_FLOAT_EQ(s.buggy.x, fromX + 0.6f * 20 * 0.12f);
     EXPECT_FLOAT_EQ(s.buggy.y, fromY - 0.8f * 20 * 0.12f);
     EXPECT_EQ(s.buggy.restX, s.buggy.x);
-    EXPECT_FLOAT_EQ(s.buggy.heading, angleDegrees(0, 0, 0.6f, -0.8f) - 90);
+    // Along the push, 53.1301 degrees below +x.
+    EXPECT_FLOAT_EQ(s.buggy.heading, 216.869898f);
     EXPECT_TRUE(s.buggy.active) << s.buggy;
 }
 
