@@ -3,6 +3,7 @@
 #include "tests/FreshWorld.h"
 #include "tests/WorldPrinting.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,20 @@ Desire* onlyDesire() {
     return last;
 }
 
+// The two desires of a new game from seed, made to need 35 carriers and 25:
+// the second, listed last, sets the threshold at 25.
+struct TwoDesires {
+    Desire* large;
+    Desire* small;
+};
+TwoDesires largeThenSmall(std::uint32_t seed) {
+    freshWorld(seed);
+    TwoDesires two = {desireList.desires[0].get(), desireList.desires[1].get()};
+    two.large->radius = 7;
+    two.small->radius = 5;
+    return two;
+}
+
 } // namespace
 
 TEST(DesireList, TheThresholdIsWhatTheLastListedDesireNeeds) {
@@ -54,11 +69,7 @@ TEST(DesireList, TheThresholdIsWhatTheLastListedDesireNeeds) {
 }
 
 TEST(DesireList, OneDesireLeavesPerFrameAndTheLastOneLosesTheGame) {
-    freshWorld(11);
-    Desire* first = desireList.desires[0].get();
-    Desire* second = desireList.desires[1].get();
-    first->radius = 7;
-    second->radius = 5;
+    auto [first, second] = largeThenSmall(11);
     readyToLeave(*first, 0);
     readyToLeave(*second, 100);
     float secondX = second->x;
@@ -139,11 +150,7 @@ TEST(DesireList, WhenTheLastDesireGoesItsBuggiesStandStill) {
 }
 
 TEST(DesireList, TheThresholdJumpsWhenTheLastListedDesireLeaves) {
-    freshWorld(14);
-    Desire* large = desireList.desires[0].get();
-    Desire* small = desireList.desires[1].get();
-    large->radius = 7;
-    small->radius = 5;
+    Desire* small = largeThenSmall(14).small;
     readyToLeave(*small, 0);
     // 30 buggies on the field: above 25, at or below 35.
     for (int i = 30; i < 200; ++i) {

@@ -34,29 +34,30 @@ TEST(Geometry, DistanceAndLength) {
 }
 
 TEST(Geometry, NormaliseAndScaleInPlace) {
-    float x = 3, y = 4, z = 0;
-    normalize3(x, y, z);
-    EXPECT_FLOAT_EQ(x, 0.6f);
-    EXPECT_FLOAT_EQ(y, 0.8f);
-    EXPECT_EQ(z, 0);
-    scale3(x, y, z, 0);
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(y, 0);
-    EXPECT_EQ(z, 0);
-
-    float a = 1, b = -2, c = 0.5f;
-    scale3(a, b, c, 4);
-    EXPECT_EQ(a, 4);
-    EXPECT_EQ(b, -8);
-    EXPECT_EQ(c, 2);
-}
-
-TEST(Geometry, NormalisingAZeroVectorLeavesItFinite) {
-    float x = 0, y = 0, z = 0;
-    normalize3(x, y, z);
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(y, 0);
-    EXPECT_EQ(z, 0);
+    using Operation = void (*)(float&, float&, float&);
+    const Operation normalise = [](float& x, float& y, float& z) { normalize3(x, y, z); };
+    const Operation byZero = [](float& x, float& y, float& z) { scale3(x, y, z, 0); };
+    const Operation byFour = [](float& x, float& y, float& z) { scale3(x, y, z, 4); };
+    struct Case {
+        const char* what;
+        Operation operation;
+        float in[3], out[3];
+    };
+    const Case cases[] = {
+        {"normalised", normalise, {3, 4, 0}, {0.6f, 0.8f, 0}},
+        // A vector of length zero is left as it is, not made of NaNs.
+        {"normalised", normalise, {0, 0, 0}, {0, 0, 0}},
+        {"scaled by 0", byZero, {0.6f, 0.8f, 0}, {0, 0, 0}},
+        {"scaled by 4", byFour, {1, -2, 0.5f}, {4, -8, 2}},
+    };
+    for (const Case& c : cases) {
+        float v[3] = {c.in[0], c.in[1], c.in[2]};
+        c.operation(v[0], v[1], v[2]);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(v[axis], c.out[axis]) << c.what << " (" << c.in[0] << ", " << c.in[1] << ", "
+                                            << c.in[2] << ") axis " << axis;
+        }
+    }
 }
 
 TEST(Geometry, DegreesToRadians) {
