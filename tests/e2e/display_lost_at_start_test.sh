@@ -3,6 +3,7 @@
 # line on standard error and a status of its own, every time: the system's
 # GL may crash under GLUT, but never silently, never by a signal.
 source "$(dirname "$0")/../harness/game.sh"
+source "$(dirname "$0")/../harness/tries.sh"
 harness_start
 
 # Tries in all, and how many run side by side, each on an X server of its own.
@@ -58,21 +59,5 @@ one_try() {
   fi
 }
 
-faults=()
-for ((first = 1; first <= TRIES; first += AT_ONCE)); do
-  running=()
-  for ((n = first; n < first + AT_ONCE && n <= TRIES; n++)); do
-    # The shell's own word on the server it ended stays out of the log.
-    (one_try "$n" >"$work/result-$n" 2>"$work/shell-$n") &
-    running+=($!)
-  done
-  wait "${running[@]}" || true
-  for ((n = first; n < first + AT_ONCE && n <= TRIES; n++)); do
-    [ ! -s "$work/result-$n" ] || faults+=("$(cat "$work/result-$n")")
-  done
-done
-if [ ${#faults[@]} -gt 0 ]; then
-  printf '%s\n' "${faults[@]}" >&2
-  fail "${#faults[@]} of $TRIES tries went wrong"
-fi
+run_tries "$TRIES" "$AT_ONCE" one_try
 echo "display_lost_at_start_test passed: $TRIES tries, every one ended in one line"

@@ -6,6 +6,7 @@
 # same way, in one line. RELEASE_BINARY is the game built for release;
 # the other client's cases run the build under test.
 source "$(dirname "$0")/../harness/game.sh"
+source "$(dirname "$0")/../harness/tries.sh"
 harness_start
 
 # Tries in all, and how many run side by side, each on an X server of its own.
@@ -59,12 +60,16 @@ claim_display() {
   return 1
 }
 
-# one_try N HOW: on an X server of its own, the game is led into play, and
-# then the server is sent the signal HOW (KILL or TERM), or another client
-# destroys the game's window (HOW is destroy); prints nothing when the game
-# ended as it should.
+# How the tries take the game's display away, in turn: the server sent the
+# signal KILL or TERM, or the game's window destroyed by another client.
+readonly WAYS=(KILL TERM destroy)
+
+# one_try N: on an X server of its own, the game is led into play, and then
+# its display is taken away in way N of WAYS, round and round; prints
+# nothing when the game ended as it should.
 one_try() {
-  local n=$1 how=$2 name="lost_display-$n" number
+  local n=$1
+  local how=${WAYS[n % ${#WAYS[@]}]} name="lost_display-$n" number
   claim_display || { echo "try $n: every display number from $FIRST_DISPLAY to $LAST_DISPLAY is taken"; return; }
   number=$claimed
   harness_start "$number" || { echo "try $n: Xvfb did not start on display $number"; return; }
@@ -100,25 +105,5 @@ window_gone() {
 window_gone "the connection killed by another client" windowkill "$LOST_LINE"
 window_gone "the window destroyed by another client" windowclose "$GONE_LINE"
 
-hangs=0
-faults=()
-for ((first = 1; first <= TRIES; first += AT_ONCE)); do
-  running=()
-  for ((n = first; n < first + AT_ONCE && n <= TRIES; n++)); do
-    ways=(KILL TERM destroy)
-    # The shell's own word on the X server it killed stays out of the log.
-    (one_try "$n" "${ways[n % 3]}" >"$work/result-$n" 2>"$work/shell-$n") &
-    running+=($!)
-  done
-  wait "${running[@]}" || true
-  for ((n = first; n < first + AT_ONCE && n <= TRIES; n++)); do
-    [ -s "$work/result-$n" ] || continue
-    faults+=("$(cat "$work/result-$n")")
-    grep -q 'still running' "$work/result-$n" && hangs=$((hangs + 1))
-  done
-done
-if [ ${#faults[@]} -gt 0 ]; then
-  printf '%s\n' "${faults[@]}" >&2
-  fail "${#faults[@]} of $TRIES tries went wrong, $hangs of them hung"
-fi
+run_tries "$TRIES" "$AT_ONCE" one_try
 echo "lost_display_test passed: $TRIES tries, every one ended at once in one line"
