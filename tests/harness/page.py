@@ -6,6 +6,7 @@ desktop tests' own colour rules and limits."""
 import functools
 import http.server
 import io
+import math
 import os
 import re
 import subprocess
@@ -151,6 +152,17 @@ def link_site(site, folder):
 
 def address(server, page, query=""):
     return "http://127.0.0.1:%d/%s%s" % (server.server_address[1], page, query)
+
+
+def open_desktop_sized(driver, server, query=""):
+    """The page in a window that leaves the canvas its own 1024x768 CSS
+    pixels, with the controls line below, as the desktop's window shows it."""
+    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
+    game = Page(driver, address(server, "index.html", query))
+    bar = game.js("return document.getElementById('bar').getBoundingClientRect().height")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
+    return game
 
 
 def chromium(extra=()):

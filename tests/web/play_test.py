@@ -33,13 +33,8 @@ STOPPED_AFTER = 30
 
 
 def open_game(driver, server, query=""):
-    """The page in a window that leaves the canvas its own 1024x768 CSS
-    pixels, with the controls line below, as the desktop's window shows it."""
-    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
-    game = page.Page(driver, page.address(server, "index.html", query))
-    bar = game.js("return document.getElementById('bar').getBoundingClientRect().height")
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
+    """The page at the desktop's size, once its canvas is 1024x768."""
+    game = page.open_desktop_sized(driver, server, query)
     poll(SCREEN_WAIT, "the canvas at 1024x768", lambda: (canvas_size(game) == [1024, 768], canvas_size(game)))
     return game
 

@@ -9,7 +9,6 @@ the page did.
     replay_test.py SITE_FOLDER DATA_FOLDER GAME_BINARY FIXTURE_FOLDER
 """
 import base64
-import math
 import os
 import shutil
 import subprocess
@@ -29,17 +28,6 @@ SEED = 7
 # How long the page's game is played, in seconds.
 PLAYED = 6
 AUTOPLAY_NOTICE = "The AudioContext was not allowed to start."
-
-
-def open_page(driver, server, query):
-    """The page in a window that leaves the canvas its own 1024x768 CSS
-    pixels above the controls line, as play_test.py opens it."""
-    size = {"width": 1024, "height": 1000, "deviceScaleFactor": 1, "mobile": False}
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", size)
-    game = page.Page(driver, page.address(server, "index.html", query))
-    bar = game.js("return document.getElementById('bar').getBoundingClientRect().height")
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", dict(size, height=768 + math.ceil(bar)))
-    return game
 
 
 def info(game, name):
@@ -86,7 +74,7 @@ def play_a_little(game):
 
 def test_recorded(driver, server, folder):
     """A game in the page, downloaded, checked on Linux to its digest."""
-    game = open_page(driver, server, "?seed=%d" % SEED)
+    game = page.open_desktop_sized(driver, server, "?seed=%d" % SEED)
     play_a_little(game)
     panel(game, EXIT_WAIT, "the closing panel after Escape")
     digest, frames = info(game, "digest"), info(game, "frames")
@@ -120,7 +108,7 @@ def test_recorded(driver, server, folder):
 def test_chosen(driver, server, path):
     """The page's download, chosen with the closing panel's "Watch a
     replay", plays back in the page to the digest the game ended with."""
-    game = open_page(driver, server, "")
+    game = page.open_desktop_sized(driver, server, "")
     game.wait_picture(os.path.join(DATA, "images", "titlescreen.png"))
     game.key("\ue00c")
     panel(game, EXIT_WAIT, "the closing panel after Escape")
@@ -142,7 +130,7 @@ def test_chosen(driver, server, path):
 def test_watched(driver, server, name):
     """A Linux recording of the won game, watched in the page at its pace:
     Victory! shows, and the replay matches."""
-    game = open_page(driver, server, "?replay=" + name)
+    game = page.open_desktop_sized(driver, server, "?replay=" + name)
     poll(WIN_WAIT, "the watched replay to show Victory!", lambda: (game.ending() == "won", game.ending()))
     said = verdict(game, WIN_WAIT, "the watched replay's verdict")
     expect_matched(said, os.path.join(FIXTURES, name), "watched in the page")
@@ -152,7 +140,7 @@ def test_watched(driver, server, name):
 
 def test_checked(driver, server, name):
     """A Linux recording checked in the page, as --check-replay checks it."""
-    game = open_page(driver, server, "?check=" + name)
+    game = page.open_desktop_sized(driver, server, "?check=" + name)
     said = verdict(game, WIN_WAIT, "the checked replay's verdict")
     expect_matched(said, os.path.join(FIXTURES, name), "checked in the page")
     game.check_clean("checking a Linux recording")
