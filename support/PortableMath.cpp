@@ -162,6 +162,21 @@ double arctangentUnit(double t) {
     return ATAN_HI[i] + (arctangentKernel(u) + ATAN_LO[i]);
 }
 
+// The sine of r plus quadrant quarter turns, for r within an eighth of a
+// turn of zero.
+double sineInQuadrant(double r, int quadrant) {
+    switch (quadrant & 3) {
+    case 0:
+        return sineKernel(r);
+    case 1:
+        return cosineKernel(r);
+    case 2:
+        return -sineKernel(r);
+    default:
+        return -cosineKernel(r);
+    }
+}
+
 } // namespace
 
 double portableSin(double x) {
@@ -169,33 +184,16 @@ double portableSin(double x) {
         return notANumber();
     }
     Reduced a = reduce(x);
-    switch (a.quadrant) {
-    case 0:
-        return sineKernel(a.r);
-    case 1:
-        return cosineKernel(a.r);
-    case 2:
-        return -sineKernel(a.r);
-    default:
-        return -cosineKernel(a.r);
-    }
+    return sineInQuadrant(a.r, a.quadrant);
 }
 
 double portableCos(double x) {
     if (isNan(x) || !reducible(x)) {
         return notANumber();
     }
+    // The cosine is the sine a quarter turn on.
     Reduced a = reduce(x);
-    switch (a.quadrant) {
-    case 0:
-        return cosineKernel(a.r);
-    case 1:
-        return -sineKernel(a.r);
-    case 2:
-        return -cosineKernel(a.r);
-    default:
-        return sineKernel(a.r);
-    }
+    return sineInQuadrant(a.r, a.quadrant + 1);
 }
 
 double portableTan(double x) {
