@@ -287,10 +287,15 @@ void GlLayer::alphaFunc(GLenum func, GLclampf ref) {
     shade();
 }
 
-void GlLayer::pushAttrib(GLbitfield mask) {
-    if (server.size() < ATTRIB_STACK_DEPTH) {
-        server.push_back({mask, state});
+void GlLayer::save(std::vector<Saved>& stack, unsigned mask) {
+    // A push beyond the GL's own depth is an error the GL ignores too.
+    if (stack.size() < ATTRIB_STACK_DEPTH) {
+        stack.push_back({mask, state});
     }
+}
+
+void GlLayer::pushAttrib(GLbitfield mask) {
+    save(server, mask);
 }
 
 void GlLayer::popAttrib() {
@@ -302,9 +307,7 @@ void GlLayer::popAttrib() {
 }
 
 void GlLayer::pushClientAttrib(GLbitfield mask) {
-    if (client.size() < ATTRIB_STACK_DEPTH) {
-        client.push_back({mask, state});
-    }
+    save(client, mask);
 }
 
 void GlLayer::popClientAttrib() {

@@ -80,6 +80,7 @@ class GlLayer {
     void setEnabled(unsigned cap, bool on);
     // Tells the batch the fixed-function state it draws in from now on.
     void shade();
+    void save(std::vector<Saved>& stack, unsigned mask);
     void restore(const Saved& saved);
 
     GlTarget gl;
