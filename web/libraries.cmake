@@ -17,10 +17,8 @@ add_link_options(-fexceptions)
 
 # The GL layer is a room of its own, which no game source includes: the
 # compiler puts its names before every one.
-zavrelle_room(zavrelle_web_gl
-  SOURCES platform/web/DisplayLists.cpp platform/web/GlLayer.cpp platform/web/LegacyGl.cpp
-    platform/web/VertexBatch.cpp
-  INSIDE platform/web)
+include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
+zavrelle_room(zavrelle_web_gl SOURCES ${WEB_GL_SOURCES} INSIDE platform/web)
 
 # Every source that includes GL sees the layer's names first.
 add_library(OpenGL::GL INTERFACE IMPORTED)

@@ -1,12 +1,17 @@
 // What the page's runtime must hold beyond what the game's C++ calls: the
-// game's page (platform/web/Page.cpp) calls GLUT's callbacks through
-// dynCall, keeps the runtime alive with runtimeKeepalivePush and leaves it by
-// emscripten_force_exit; its start-up's later work comes back through
-// callUserCallback.
+// game's page (platform/web/Page.cpp) keeps the runtime alive with
+// runtimeKeepalivePush and leaves it by emscripten_force_exit; its
+// start-up's later work comes back through callUserCallback and dynCall.
 mergeInto(LibraryManager.library, {
   zavrelle_page_needs__deps: ['$dynCall', '$runtimeKeepalivePush',
                               'emscripten_force_exit', '$callUserCallback'],
   zavrelle_page_needs: function() {},
+
+  // The mouse's buttons that GLUT has been told are held, a bit each
+  // (platform/web/Page.cpp tells a warp's motion by them).
+  $pageMouse: {pressed: 0},
+  zavrelle_page_buttons__deps: ['$pageMouse'],
+  zavrelle_page_buttons: function() { return pageMouse.pressed; },
 
   // GLUT takes every key it knows and every mouse event on the page. The
   // game's own keys go to it; any other, and any key with Ctrl, Alt or Meta,
@@ -14,14 +19,13 @@ mergeInto(LibraryManager.library, {
   // begins on the canvas, and its release only after such a press, so that
   // a click on the page beside the game never reaches it. The wheel, touch
   // and a page put out of sight are the game's own (platform/web/Page.cpp).
-  zavrelle_page_listen__deps: ['$GLUT'],
+  zavrelle_page_listen__deps: ['$GLUT', '$pageMouse'],
   zavrelle_page_listen: function() {
     var canvas = Module['canvas'];
     var gameKeys = ['Escape', '1', '2', 'p', 'P', 'm', 'M'];
     function forGame(event) {
       return !event.ctrlKey && !event.altKey && !event.metaKey && gameKeys.indexOf(event.key) >= 0;
     }
-    var pressed = 0;
     var glut = {keydown: GLUT.onKeydown, keyup: GLUT.onKeyup, mousedown: GLUT.onMouseButtonDown,
                 mouseup: GLUT.onMouseButtonUp, mousemove: GLUT.onMousemove};
     var ours = {
@@ -30,12 +34,12 @@ mergeInto(LibraryManager.library, {
       mousedown: function(event) {
         _zavrelle_mouse_used();
         if (event.target !== canvas) return;
-        pressed |= 1 << event.button;
+        pageMouse.pressed |= 1 << event.button;
         glut.mousedown(event);
       },
       mouseup: function(event) {
-        if (!(pressed & (1 << event.button))) return;
-        pressed &= ~(1 << event.button);
+        if (!(pageMouse.pressed & (1 << event.button))) return;
+        pageMouse.pressed &= ~(1 << event.button);
         glut.mouseup(event);
       },
       mousemove: function(event) {

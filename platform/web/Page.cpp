@@ -1,18 +1,20 @@
 #include "platform/web/Page.h"
 
-#include "app/Callbacks.h"
-#include "app/GameState.h"
-#include "app/InputState.h"
+#include "platform/PageGame.h"
 #include "platform/PageSound.h"
 #include "platform/web/PagePointer.h"
 #include "platform/web/TouchGestures.h"
-#include "render/Camera.h"
-#include "sound/SoundBank.h"
-#include "world/Blower.h"
-#include "world/WorldObjects.h"
 
 #include <GL/glut.h>
 #include <emscripten.h>
+
+// The page's own listeners (web/library.js).
+extern "C" {
+void zavrelle_page_listen();
+// The mouse's buttons held since a press on the canvas, a bit for each by
+// the browser's numbers, which are GLUT's.
+int zavrelle_page_buttons();
+}
 
 namespace {
 
@@ -22,61 +24,24 @@ TouchGestures touch;
 // the canvas, or the mouse's.
 bool byTouch = false;
 
-// The page's own inputs (a finger, the page's buttons) go where GLUT's go:
-// to whatever stands in front of the game's callbacks, the recorder of every
-// game in a page or the replay that takes them away.
-void glutMotion(bool held, int x, int y) {
-    EM_ASM(
-        {
-            var motion = $0 ? GLUT.motionFunc : GLUT.passiveMotionFunc;
-            if (motion) {
-                dynCall("vii", motion, [ $1, $2 ]);
-            }
-        },
-        held, x, y);
-}
-
-void glutButton(int button, int state, int x, int y) {
-    EM_ASM(
-        {
-            if (GLUT.mouseFunc) {
-                dynCall("viiii", GLUT.mouseFunc, [ $0, $1, $2, $3 ]);
-            }
-        },
-        button, state, x, y);
-}
-
-void glutKey(unsigned char key) {
-    EM_ASM(
-        {
-            if (GLUT.keyboardFunc) {
-                dynCall("viii", GLUT.keyboardFunc, [ $0, 0, 0 ]);
-            }
-        },
-        key);
-}
-
 // The game's mouse events, made by a finger.
 struct TouchedGame : TouchSink {
-    void move(int x, int y) override { glutMotion(false, x, y); }
-    void drag(int x, int y) override { glutMotion(true, x, y); }
+    void move(int x, int y) override { pageGameMotion(false, x, y); }
+    void drag(int x, int y) override { pageGameMotion(true, x, y); }
     void press(int button) override {
-        glutButton(button, GLUT_DOWN, touch.pointerX, touch.pointerY);
+        pageGameButton(button, GLUT_DOWN, touch.pointerX, touch.pointerY);
     }
     void release(int button) override {
-        glutButton(button, GLUT_UP, touch.pointerX, touch.pointerY);
+        pageGameButton(button, GLUT_UP, touch.pointerX, touch.pointerY);
     }
-    void blower(double& x, double& y) override {
-        x = Camera::WINDOW_WIDTH / 2 + ::blower.x / Camera::UNITS_PER_PIXEL;
-        y = Camera::WINDOW_HEIGHT - ::blower.y / Camera::UNITS_PER_PIXEL;
-    }
+    void blower(double& x, double& y) override { pageGameBlower(x, y); }
 };
 
 TouchedGame touchedGame;
 
 // The motion that follows a warp of the touch's pointer.
 void deliverTouchWarp(void*) {
-    glutMotion(touch.twisting, touch.pointerX, touch.pointerY);
+    pageGameMotion(touch.twisting, touch.pointerX, touch.pointerY);
 }
 
 int pageX() {
@@ -90,12 +55,7 @@ int pageY() {
 // What the X server does after a warp: a motion event where the pointer now
 // is, a drag while a button is held, after the event being handled.
 void deliverWarp(void*) {
-    EM_ASM({
-        var motion = GLUT.buttons ? GLUT.motionFunc : GLUT.passiveMotionFunc;
-        if (motion) {
-            dynCall("vii", motion, [ Browser.mouseX, Browser.mouseY ]);
-        }
-    });
+    pageGameMotion(zavrelle_page_buttons() != 0, pageX(), pageY());
 }
 
 } // namespace
@@ -123,15 +83,16 @@ void warpGamePointer(int x, int y) {
 // The page's own listeners call these.
 extern "C" {
 
-void zavrelle_page_listen();
-
 // kind: 0 start, 1 move, 2 end, 3 cancel; x and y in the game's window
 // pixels, ms on the page's clock.
 EMSCRIPTEN_KEEPALIVE void zavrelle_touch(int kind, int id, double x, double y, double ms) {
     if (!byTouch) {
         // The finger takes the pointer over where the mouse left it.
         byTouch = true;
-        touch.warp(InputState::instance()->pixelX, InputState::instance()->pixelY);
+        int mouseX = 0;
+        int mouseY = 0;
+        pageGamePointer(mouseX, mouseY);
+        touch.warp(mouseX, mouseY);
     }
     switch (kind) {
     case 0:
@@ -141,7 +102,7 @@ EMSCRIPTEN_KEEPALIVE void zavrelle_touch(int kind, int id, double x, double y, d
         touch.move(id, x, y, touchedGame);
         break;
     case 2:
-        touch.end(id, x, y, ms, GameState == STATE_PLAYING, touchedGame);
+        touch.end(id, x, y, ms, pageGamePlaying(), touchedGame);
         break;
     default:
         touch.cancel(id, touchedGame);
@@ -160,18 +121,16 @@ EMSCRIPTEN_KEEPALIVE void zavrelle_mouse_used() {
 
 // The page's buttons press the game's keys: P, M and Escape.
 EMSCRIPTEN_KEEPALIVE void zavrelle_key(int key) {
-    glutKey(static_cast<unsigned char>(key));
+    pageGameKey(static_cast<unsigned char>(key));
 }
 
 EMSCRIPTEN_KEEPALIVE int zavrelle_muted() {
-    return SoundBank::instance()->muted ? 1 : 0;
+    return pageGameMuted() ? 1 : 0;
 }
 
 // Out of sight, a page gets no frames, but its sound plays on: play pauses.
 EMSCRIPTEN_KEEPALIVE void zavrelle_hidden() {
-    pauseGame();
-    askForFrames();
-    glutPostRedisplay();
+    pageGamePutAway();
 }
 }
 
@@ -208,7 +167,7 @@ void leavePage(int status) {
     // The browser's sound would play on after the program.
     closePageSound();
     // The page's closing panel tells how the game ended.
-    EM_ASM({ Module["ending"] = $0; }, GameState);
+    EM_ASM({ Module["ending"] = $0; }, pageGameState());
     // The runtime's exit ends in a throw that only its own event loop
     // expects; from GLUT's event handlers it would reach the console.
     EM_ASM(
