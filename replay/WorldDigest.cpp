@@ -1,4 +1,4 @@
-#include "app/WorldDigest.h"
+#include "replay/WorldDigest.h"
 
 #include "app/GameState.h"
 #include "support/Random.h"
