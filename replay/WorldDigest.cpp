@@ -58,9 +58,9 @@ class Digest {
         }
     }
 
-    template <class T> void addFields(const T& object) {
-        forEachField(object, [this](const auto& field) { add(field); });
-    }
+    template <class T> void addFields(const T& object) { forEachField(object, *this); }
+    // Each field the list visits.
+    template <class T> void operator()(const T& field) { add(field); }
 
     std::uint64_t sum = 14695981039346656037ULL;
 
