@@ -1,17 +1,68 @@
 #include "app/Callbacks.h"
 
 #include "app/FrameClock.h"
-#include "app/GameRecorder.h"
-#include "app/GameReplay.h"
+#include "app/GameHook.h"
+#include "app/GameLoader.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
-#include "app/ReplayFile.h"
 #include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
 #include "sound/SoundBank.h"
 
 #include <GL/glut.h>
+
+namespace {
+
+// A changed picture gets its first frame, and frames go on from there if
+// it moves.
+void showChange(bool changed) {
+    if (changed) {
+        askForFrames();
+        glutPostRedisplay();
+    }
+}
+
+// True when the button turned the page (title, instructions, play).
+bool buttonEvent(const PlayerInput& input) {
+    int shown = GameState;
+    InputState::instance()->onButton(input.button, input.state, input.x, input.y);
+    if (GameState == shown) {
+        return false;
+    }
+    FrameClock::instance()->pictureChanged();
+    return true;
+}
+
+// True when the key paused or resumed play.
+bool keyEvent(unsigned char key) {
+    // Fetched only so that the input state exists, as for every input event.
+    InputState::instance();
+    switch (key) {
+    case KEY_ESCAPE:
+        endGame();
+        return false;
+    case KEY_SHOW_CURSOR:
+        showCursor(true);
+        return false;
+    case KEY_HIDE_CURSOR:
+        showCursor(false);
+        return false;
+    case KEY_PAUSE:
+    case KEY_PAUSE_CAPITAL:
+        FrameClock::instance()->togglePause();
+        // One frame to show the word, or to take it away again.
+        return true;
+    case KEY_MUTE:
+    case KEY_MUTE_CAPITAL:
+        SoundBank::instance()->setMuted(!SoundBank::instance()->muted);
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 void registerCallbacks() {
     glutReshapeFunc(onReshape);
@@ -47,66 +98,25 @@ void onIdle() {
     glutPostRedisplay();
 }
 
+// The game's own pointer, which in a page is not where GLUT reports the
+// event (platform/SystemCursor.h), is what the game and a recording take.
 void onMotion(int x, int y) {
     eventPointer(x, y);
-    InputState::instance()->onDrag(x, y);
+    showChange(playerInput(PlayerInput::motion(true, x, y)));
 }
 
 void onPassiveMotion(int x, int y) {
     eventPointer(x, y);
-    InputState::instance()->onMove(x, y);
+    showChange(playerInput(PlayerInput::motion(false, x, y)));
 }
 
 void onMouse(int button, int state, int x, int y) {
     eventPointer(x, y);
-    if (buttonEvent(button, state, x, y)) {
-        // A click has turned the page: its first frame is drawn, and frames
-        // go on from there if it moves.
-        askForFrames();
-        glutPostRedisplay();
-    }
-}
-
-bool buttonEvent(int button, int state, int x, int y) {
-    int shown = GameState;
-    InputState::instance()->onButton(button, state, x, y);
-    if (GameState == shown) {
-        return false;
-    }
-    FrameClock::instance()->pictureChanged();
-    return true;
+    showChange(playerInput(PlayerInput::mouseButton(button, state, x, y)));
 }
 
 void onKeyboard(unsigned char key, int, int) {
-    // Fetched only so that the input state exists, as for every input event.
-    InputState::instance();
-    switch (key) {
-    case KEY_ESCAPE:
-        // Made if need be, so that shutdown always has a clock to free.
-        FrameClock::instance();
-        FrameClock::shutdown();
-        leaveGame();
-        return;
-    case KEY_SHOW_CURSOR:
-        showCursor(true);
-        break;
-    case KEY_HIDE_CURSOR:
-        showCursor(false);
-        break;
-    case KEY_PAUSE:
-    case KEY_PAUSE_CAPITAL:
-        FrameClock::instance()->togglePause();
-        askForFrames();
-        // One frame to show the word, or to take it away again.
-        glutPostRedisplay();
-        break;
-    case KEY_MUTE:
-    case KEY_MUTE_CAPITAL:
-        SoundBank::instance()->setMuted(!SoundBank::instance()->muted);
-        break;
-    default:
-        break;
-    }
+    showChange(playerInput(PlayerInput::pressedKey(key)));
 }
 
 void onOtherKey(int, int, int) {
@@ -132,29 +142,53 @@ void onWindowStatus(int state) {
 }
 
 void pauseGame() {
-    if (GameReplay::active != nullptr) {
-        // A replay that is put away holds its playback instead: the world
-        // pauses only where the recording says so.
-        GameReplay::active->holdPlayback();
+    if (GameHook::active != nullptr && !GameHook::active->gamePauses()) {
         return;
     }
     if (!GamePaused) {
-        // Recorded as the P it stands for, so that the replay pauses here too.
-        if (GameRecorder::active != nullptr) {
-            GameRecorder::active->write(ReplayFile::keyEvent(KEY_PAUSE));
-        }
-        FrameClock::instance()->togglePause();
+        // The P it stands for, on the player's own path, so that a
+        // recording holds the P too.
+        playerInput(PlayerInput::pressedKey(KEY_PAUSE));
     }
 }
 
 void askForFrames() {
-    // A replay keeps its own idle loop, which goes at the recording's pace.
-    if (GameReplay::active != nullptr) {
+    if (GameHook::active != nullptr && GameHook::active->pacesFrames()) {
         return;
     }
     glutIdleFunc(FrameClock::instance()->wantsFrames() ? onIdle : nullptr);
 }
 
+bool playerInput(const PlayerInput& input) {
+    if (GameHook::active != nullptr && !GameHook::active->playerInput(input)) {
+        return false;
+    }
+    return playInput(input);
+}
+
+bool playInput(const PlayerInput& input) {
+    switch (input.kind) {
+    case PlayerInput::MOVE:
+        InputState::instance()->onMove(input.x, input.y);
+        return false;
+    case PlayerInput::DRAG:
+        InputState::instance()->onDrag(input.x, input.y);
+        return false;
+    case PlayerInput::BUTTON:
+        return buttonEvent(input);
+    default:
+        return keyEvent(input.key);
+    }
+}
+
+void endGame() {
+    if (GameHook::active != nullptr && !GameHook::active->gameEnds()) {
+        return;
+    }
+    FrameClock::shutdown();
+    leaveGame();
+}
+
 void onMusicArrived() {
-    FrameClock::instance()->startMusic();
+    GameLoader::instance()->startMusic();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/PlayerInput.h"
+
 // The GLUT callbacks: each fetches the object that owns the event and hands
-// the arguments on unchanged.
+// the arguments on unchanged. The player's own input (the motions, the
+// buttons, the keys) goes through the hook (app/GameHook.h) first.
 
 constexpr unsigned char KEY_ESCAPE = 27;
 constexpr unsigned char KEY_SHOW_CURSOR = '1';
@@ -20,10 +23,6 @@ void onIdle();
 void onMotion(int x, int y);
 void onPassiveMotion(int x, int y);
 void onMouse(int button, int state, int x, int y);
-// What a button does to the game at the game's own pointer position, with
-// no call to GLUT: true when it turned the page (title, instructions, play),
-// whose first frame is then due.
-bool buttonEvent(int button, int state, int x, int y);
 void onKeyboard(unsigned char key, int x, int y);
 // Key releases and special keys have no effect.
 void onOtherKey(int key, int x, int y);
@@ -35,6 +34,17 @@ void onWindowStatus(int state);
 void pauseGame();
 // Asks for frames from the idle loop while the clock wants them, and stops.
 void askForFrames();
+
+// The player's input on its way to the game: shown to the hook, which may
+// keep it from the game, then played. True when it changed the picture,
+// which the window then draws.
+bool playerInput(const PlayerInput& input);
+// What an input does to the game (the world, the game state, the clock),
+// with no call to GLUT, so that it also plays without a window. True when
+// it changed the picture: it turned the page, or paused or resumed play.
+bool playInput(const PlayerInput& input);
+// Ends the game, as Escape and the click on an end screen do.
+void endGame();
 
 // The page's call once the music it fetches after the title is in the
 // game's folder; the desktop's music is there from the start.

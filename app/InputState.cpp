@@ -1,8 +1,7 @@
 #include "app/InputState.h"
 
-#include "app/FrameClock.h"
+#include "app/Callbacks.h"
 #include "app/GameState.h"
-#include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
 #include "render/Camera.h"
 #include "world/Blower.h"
@@ -61,9 +60,6 @@ void InputState::onButton(int button, int state, int, int) {
     }
     if (state == GLUT_DOWN && GameState == STATE_INSTRUCTIONS) {
         GameState = STATE_PLAYING;
-        if (!FrameClock::instance()->headless) {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
         showCursor(false);
         return;
     }
@@ -77,7 +73,7 @@ void InputState::onButton(int button, int state, int, int) {
 void handlePlayButton(float worldX, float worldY, bool left, bool middle, bool right,
                       bool pressed) {
     if (GameState == STATE_WON || GameState == STATE_LOST) {
-        leaveGame();
+        endGame();
         return;
     }
     if (GameState != STATE_PLAYING) {

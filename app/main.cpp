@@ -1,8 +1,7 @@
 #include "app/Callbacks.h"
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
-#include "app/GameRecorder.h"
-#include "app/GameReplay.h"
+#include "app/GameLoader.h"
 #include "platform/CrashExit.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoop.h"
@@ -11,20 +10,24 @@
 #include "platform/WindowIdentity.h"
 #include "platform/WindowSizeHints.h"
 #include "render/Camera.h"
+#include "replay/GameRecorder.h"
+#include "replay/GameReplay.h"
 #include "support/Random.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
-#include <new>
 #include <string>
 
-int main(int argc, char** argv) {
-    exitInOneLineOnCrash();
-    CommandLine options = CommandLine::parse(argc, argv);
-    // Asked for, the help comes whatever else the line holds.
+namespace {
+
+constexpr int GOES_ON = -1;
+
+// What the command line asks for before any game: the help (whatever else
+// the line holds), a word on a misused option, the version. The exit
+// status then, or GOES_ON.
+int answerTheLine(const CommandLine& options) {
     if (options.help) {
         std::fputs(CommandLine::usage().c_str(), stdout);
         return 0;
@@ -37,31 +40,38 @@ int main(int argc, char** argv) {
         std::puts(CommandLine::version().c_str());
         return 0;
     }
-    std::string replayFile = options.checkFile.empty() ? options.replayFile : options.checkFile;
-    std::string error;
-    if (!replayFile.empty() && !GameReplay::load(replayFile, error)) {
-        std::fprintf(stderr, "zavrelle: %s: %s\n", printable(replayFile).c_str(), error.c_str());
-        return 1;
+    return GOES_ON;
+}
+
+// False, said on one line, when the file could not be used.
+bool usable(bool used, const std::string& file, const std::string& error) {
+    if (!used) {
+        std::fprintf(stderr, "zavrelle: %s: %s\n", printable(file).c_str(), error.c_str());
     }
-    // Every game knows its seed, so that every game can be recorded; the
-    // world the statics built is built again from it.
+    return used;
+}
+
+bool loadReplay(const std::string& file) {
+    std::string error;
+    return file.empty() || usable(GameReplay::load(file, error), file, error);
+}
+
+// Every game knows its seed, so that every game can be recorded; the world
+// the statics built is built again from it.
+std::uint32_t buildWorld(const CommandLine& options) {
     std::uint32_t seed = GameReplay::active != nullptr ? GameReplay::active->file.seed
                          : options.seeded              ? options.seed
                                                        : clockSeed();
     rebuildWorld(seed);
-    if (!options.checkFile.empty()) {
-        // The world alone, with no window, no picture and no sound.
-        return GameReplay::active->checkHeadless();
-    }
-    if (!enterDataFolder()) {
-        return 1;
-    }
-    if (!options.recordFile.empty() && !GameRecorder::start(options.recordFile, seed, error)) {
-        std::fprintf(stderr, "zavrelle: %s: %s\n", printable(options.recordFile).c_str(),
-                     error.c_str());
-        return 1;
-    }
+    return seed;
+}
 
+bool startRecording(const std::string& file, std::uint32_t seed) {
+    std::string error;
+    return file.empty() || usable(GameRecorder::start(file, seed, error), file, error);
+}
+
+void openWindow(int& argc, char** argv) {
     // Before GLUT opens the display: the X server may go in the middle of it.
     exitOnLostDisplay();
     setCrashStep("opening the display");
@@ -77,29 +87,42 @@ int main(int argc, char** argv) {
     glutPositionWindow(100, 100);
     setWindowIdentity();
     fixWindowSize(Camera::WINDOW_WIDTH, Camera::WINDOW_HEIGHT);
+}
+
+// The game's callbacks, and a replay's frames in their place.
+void takeEvents() {
     registerCallbacks();
-    if (GameRecorder::active != nullptr) {
-        GameRecorder::registerCallbacks();
-    }
     if (GameReplay::active != nullptr) {
-        GameReplay::active->registerCallbacks();
+        GameReplay::active->takeWindow();
     }
     prepareEventLoop();
+}
 
-    setCrashStep("loading the game");
-    try {
-        FrameClock::instance()->init();
-    } catch (const std::bad_alloc&) {
-        std::fputs("zavrelle: not enough memory while loading the game\n", stderr);
-        return 1;
-    } catch (const std::exception& error) {
-        // A font that cannot be loaded is the one failure worth a word; any
-        // other failure of the start-up ends the same way, not in an abort.
-        std::fprintf(stderr, "%s\n", error.what());
+} // namespace
+
+int main(int argc, char** argv) {
+    exitInOneLineOnCrash();
+    CommandLine options = CommandLine::parse(argc, argv);
+    int answer = answerTheLine(options);
+    if (answer != GOES_ON) {
+        return answer;
+    }
+    if (!loadReplay(options.checkFile.empty() ? options.replayFile : options.checkFile)) {
         return 1;
     }
-
-    setCrashStep("running");
+    std::uint32_t seed = buildWorld(options);
+    if (!options.checkFile.empty()) {
+        // The world alone, with no window, no picture and no sound.
+        return GameReplay::active->checkHeadless();
+    }
+    if (!enterDataFolder() || !startRecording(options.recordFile, seed)) {
+        return 1;
+    }
+    openWindow(argc, argv);
+    takeEvents();
+    if (!loadOrSayWhy([] { FrameClock::instance()->init(); })) {
+        return 1;
+    }
     glutMainLoop();
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "app/FrameClock.h"
 
+#include "app/GameLoader.h"
 #include "app/GameState.h"
+#include "replay/GameRecorder.h"
+#include "replay/ReplayFile.h"
 #include "sound/SoundBank.h"
 #include "world/Blower.h"
 #include "world/BuggySwarm.h"
@@ -13,6 +16,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,7 +67,7 @@ TEST(FrameClock, FrameTimeIsClampedStrictlyAbove120Milliseconds) {
         EXPECT_EQ(clock->previousMs, c.start);
         fakeNow = c.start + c.gap;
         paintRed();
-        clock->tick();
+        clock->startFrame();
         EXPECT_DOUBLE_EQ(clock->frameStep, c.frameStep) << "gap " << c.gap;
         Pixel corner = readPixel(10, 10);
         EXPECT_EQ(wasCleared(corner), c.cleared)
@@ -239,17 +245,30 @@ TEST(FrameClock, StillScreensWantNoFramesAndTheirTimeDoesNotCount) {
 }
 
 TEST(FrameClock, AFrameThatBuildsThePagesPiecesMeasuresTheGapBeforeIt) {
-    // A replay's clock stands still while a frame builds what a page left
-    // for after its title; the frame still measures the recorded gap, as it
-    // does where the pieces were built before it, and the recording keeps
-    // that gap.
+    // A frame that builds what a page left for after its title measures
+    // the gap before it, as it does where the pieces were built before it,
+    // and the recording keeps that gap: its replay, whose clock stands
+    // still while it builds, measures the same.
     FrameClock* clock = startedClock();
     GameState = STATE_PLAYING;
     clock->pictureChanged();
-    clock->piecesBuilt = 0;
+    GameLoader::instance()->piecesBuilt = 0;
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("zavrelle-frame-clock-" + std::to_string(getpid()) + ".zrp"))
+                           .string();
+    std::string error;
+    ASSERT_TRUE(GameRecorder::start(path, 1, error)) << error;
     fakeNow += 16;
     clock->display();
-    EXPECT_EQ(clock->piecesBuilt, int(FrameClock::LATE_PIECES));
+    GameRecorder::active->finish();
+    EXPECT_EQ(GameLoader::instance()->piecesBuilt, int(GameLoader::LATE_PIECES));
     EXPECT_DOUBLE_EQ(clock->frameStep, 0.016);
-    EXPECT_EQ(clock->gapMs, 16u);
+
+    ReplayFile recording;
+    ASSERT_TRUE(recording.load(path, error)) << error;
+    std::filesystem::remove(path);
+    ReplayFile::Record record;
+    ASSERT_TRUE(recording.next(record));
+    EXPECT_EQ(record.tag, ReplayFile::FRAME);
+    EXPECT_EQ(record.count, 16u);
 }

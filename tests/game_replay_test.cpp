@@ -1,11 +1,11 @@
 #include "app/Callbacks.h"
 #include "app/FrameClock.h"
-#include "app/GameRecorder.h"
-#include "app/GameReplay.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
-#include "app/ReplayFile.h"
-#include "app/WorldDigest.h"
+#include "replay/GameRecorder.h"
+#include "replay/GameReplay.h"
+#include "replay/ReplayFile.h"
+#include "replay/WorldDigest.h"
 #include "world/WorldObjects.h"
 
 #include <GL/glut.h>
@@ -26,46 +26,37 @@ std::uint32_t scriptClock() {
     return scriptMs;
 }
 
-// Plays a game by script without a window, recorded as the game's recorder
-// records one: clicks through the screens, moves and turns the blower,
-// drops desires, scatters the swarm, pauses, with frame gaps from none to
-// more than the clamp. Returns the world's digest at the end.
-std::uint64_t playScriptedGame(const std::string& path) {
+// A new game of SEED on the script's clock, recorded into path by the
+// game's own recorder.
+void startRecordedGame(const std::string& path) {
     FrameClock::readMilliseconds = scriptClock;
     FrameClock* clock = FrameClock::instance();
     scriptMs = clock->previousMs;
     *InputState::instance() = InputState();
     rebuildWorld(SEED);
     clock->startGame();
+    std::string error;
+    EXPECT_TRUE(GameRecorder::start(path, SEED, error)) << error;
+}
 
-    GameRecorder recorder;
-    recorder.out = std::fopen(path.c_str(), "wb");
-    recorder.path = path;
-    recorder.write(ReplayFile::header("test", SEED));
+// Plays a game by script without a window, recorded as the player's input
+// reaches the recorder: clicks through the screens, moves and turns the
+// blower, drops desires, scatters the swarm, pauses, with frame gaps from
+// none to more than the clamp. Returns the world's digest at the end.
+std::uint64_t playScriptedGame(const std::string& path) {
+    startRecordedGame(path);
+    FrameClock* clock = FrameClock::instance();
     InputState* input = InputState::instance();
-    auto move = [&](int x, int y) {
-        recorder.write(ReplayFile::motion(ReplayFile::MOVE, x, y));
-        input->onMove(x, y);
-    };
-    auto drag = [&](int x, int y) {
-        recorder.write(ReplayFile::motion(ReplayFile::DRAG, x, y));
-        input->onDrag(x, y);
-    };
+    auto move = [&](int x, int y) { playerInput(PlayerInput::motion(false, x, y)); };
+    auto drag = [&](int x, int y) { playerInput(PlayerInput::motion(true, x, y)); };
     auto button = [&](int b, int state) {
-        recorder.write(ReplayFile::buttonEvent(b, state, input->pixelX, input->pixelY));
-        input->onButton(b, state, input->pixelX, input->pixelY);
+        playerInput(PlayerInput::mouseButton(b, state, input->pixelX, input->pixelY));
     };
-    auto pause = [&]() {
-        recorder.write(ReplayFile::keyEvent(KEY_PAUSE));
-        clock->togglePause();
-    };
+    auto pause = [&]() { playerInput(PlayerInput::pressedKey(KEY_PAUSE)); };
     const std::uint32_t gaps[] = {16, 17, 0, 33, 1, 200, 16, 8};
     auto frame = [&](int i) {
-        std::uint32_t gap = gaps[i % std::size(gaps)];
-        scriptMs += gap;
-        clock->tick();
-        clock->stepWorld();
-        recorder.frame(gap);
+        scriptMs += gaps[i % std::size(gaps)];
+        clock->step();
     };
 
     for (int i = 0; i < 30; ++i) {
@@ -103,7 +94,7 @@ std::uint64_t playScriptedGame(const std::string& path) {
         frame(i);
     }
     std::uint64_t digest = worldDigest();
-    recorder.finish();
+    GameRecorder::active->finish();
     return digest;
 }
 
@@ -119,9 +110,7 @@ GameReplay replayed(const std::string& bytes) {
     EXPECT_TRUE(replay.file.parse(bytes, error)) << error;
     *InputState::instance() = InputState();
     rebuildWorld(replay.file.seed);
-    GameReplay::active = &replay;
     replay.checkHeadless();
-    GameReplay::active = nullptr;
     return replay;
 }
 
@@ -171,9 +160,12 @@ TEST_F(GameReplayTest, AScriptedGamePlaysBackToTheSameWorld) {
 }
 
 TEST_F(GameReplayTest, AnotherSeedDiffersAtTheFirstCheck) {
+    ReplayFile file;
+    std::string error;
+    ASSERT_TRUE(file.parse(bytes, error)) << error;
     std::string other = bytes;
-    // The seed is the header's last four bytes, behind the version "test".
-    other[ReplayFile::MAGIC_LENGTH + 2 + 1 + 4] ^= 1;
+    // The seed is the header's last four bytes.
+    other[ReplayFile::header(file.gameVersion, SEED).size() - 4] ^= 1;
     GameReplay replay = replayed(other);
     EXPECT_TRUE(replay.differs);
     EXPECT_EQ(replay.differsAt, ReplayFile::CHECK_INTERVAL);

@@ -1,6 +1,7 @@
 #include "app/InputState.h"
 
 #include "app/Callbacks.h"
+#include "app/FrameClock.h"
 
 #include "platform/SystemCursor.h"
 #include "tests/FreshWorld.h"
@@ -90,11 +91,13 @@ TEST(InputState, AClickLeadsFromTheTitleThroughTheInstructionsIntoPlay) {
     release(GLUT_MIDDLE_BUTTON);
     EXPECT_EQ(GameState, STATE_INSTRUCTIONS);
 
+    // The click into play has its first frame start from clear buffers.
     glClearColor(1, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(1, 1, 1, 1);
-    press(GLUT_LEFT_BUTTON);
+    playInput(PlayerInput::mouseButton(GLUT_LEFT_BUTTON, GLUT_DOWN, 0, 0));
     EXPECT_EQ(GameState, STATE_PLAYING);
+    FrameClock::instance()->startFrame();
     Pixel corner = readPixel(20, 20);
     EXPECT_EQ(corner.g, 255) << "the buffers were not cleared: the corner reads " << corner;
     EXPECT_EQ(cursorCounter(), counter - 1);

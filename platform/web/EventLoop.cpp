@@ -21,3 +21,5 @@ void callWhenIdle(void (*work)()) {
 }
 
 void restIdleLoop(int) {}
+
+void flushAsWritten(std::FILE*) {}

@@ -2,8 +2,8 @@
 // --replay and --check-replay read one, and, when it is accepted, played
 // without a window, for a few seconds of the game: each frame costs a whole
 // step of the world, and what the events do shows within those.
-#include "app/GameReplay.h"
 #include "app/InputState.h"
+#include "replay/GameReplay.h"
 #include "world/WorldObjects.h"
 
 #include <cstddef>
@@ -24,8 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     *InputState::instance() = InputState();
     rebuildWorld(replay.file.seed);
-    GameReplay::active = &replay;
     replay.playHeadless(MAX_FRAMES);
-    GameReplay::active = nullptr;
     return 0;
 }

@@ -9,11 +9,10 @@
 
 #include "app/Callbacks.h"
 #include "app/FrameClock.h"
-#include "app/GameRecorder.h"
 #include "app/GameState.h"
 #include "app/InputState.h"
-#include "app/ReplayFile.h"
 #include "render/Camera.h"
+#include "replay/GameRecorder.h"
 #include "world/Blower.h"
 #include "world/WorldObjects.h"
 
@@ -21,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -29,33 +29,24 @@ std::uint32_t scriptClock() {
     return scriptMs;
 }
 
+// The player's input goes the way a window's does, through the recorder.
 class RandomPlayer {
   public:
-    RandomPlayer(GameRecorder& recorder, std::uint32_t seed) : recorder(recorder), draw(seed) {}
+    explicit RandomPlayer(std::uint32_t seed) : draw(seed) {}
 
     int below(int n) { return static_cast<int>(draw() % static_cast<std::uint32_t>(n)); }
 
-    void move(int x, int y) {
-        recorder.write(ReplayFile::motion(ReplayFile::MOVE, x, y));
-        InputState::instance()->onMove(x, y);
-    }
-    void drag(int x, int y) {
-        recorder.write(ReplayFile::motion(ReplayFile::DRAG, x, y));
-        InputState::instance()->onDrag(x, y);
-    }
+    void move(int x, int y) { playerInput(PlayerInput::motion(false, x, y)); }
+    void drag(int x, int y) { playerInput(PlayerInput::motion(true, x, y)); }
     void button(int b, int state) {
         // On an end screen a click ends the game: the player only watches.
         if (GameState == STATE_WON || GameState == STATE_LOST) {
             return;
         }
         InputState* input = InputState::instance();
-        recorder.write(ReplayFile::buttonEvent(b, state, input->pixelX, input->pixelY));
-        buttonEvent(b, state, input->pixelX, input->pixelY);
+        playerInput(PlayerInput::mouseButton(b, state, input->pixelX, input->pixelY));
     }
-    void pause() {
-        recorder.write(ReplayFile::keyEvent(KEY_PAUSE));
-        FrameClock::instance()->togglePause();
-    }
+    void pause() { playerInput(PlayerInput::pressedKey(KEY_PAUSE)); }
     void frame() {
         // Mostly a display's pace, now and then a stall or two frames at once.
         static const std::uint32_t gaps[] = {16, 17, 16, 17, 16, 17,  15,
@@ -63,10 +54,7 @@ class RandomPlayer {
         int pick = below(100) < 90 ? below(8) : below(static_cast<int>(std::size(gaps)));
         std::uint32_t gap = gaps[pick];
         scriptMs += gap;
-        FrameClock* clock = FrameClock::instance();
-        clock->tick();
-        clock->stepWorld();
-        recorder.frame(gap);
+        FrameClock::instance()->step();
     }
 
     // One thing a player does, spread over some frames; returns how many.
@@ -127,7 +115,6 @@ class RandomPlayer {
         return still + 1;
     }
 
-    GameRecorder& recorder;
     std::mt19937 draw;
 };
 
@@ -146,15 +133,15 @@ int main(int argc, char** argv) {
     rebuildWorld(seed);
     clock->startGame();
 
-    GameRecorder recorder;
-    recorder.out = std::fopen(argv[3], "wb");
-    if (recorder.out == nullptr) {
-        std::perror(argv[3]);
+    // Named apart from the game's versions, so that the file keeps its
+    // bytes from one version to the next.
+    std::string error;
+    if (!GameRecorder::startAs("random-game", argv[3], seed, error)) {
+        std::fprintf(stderr, "%s: %s\n", argv[3], error.c_str());
         return 1;
     }
-    recorder.path = argv[3];
-    recorder.write(ReplayFile::header("random-game", seed));
-    RandomPlayer player(recorder, seed);
+    GameRecorder* recorder = GameRecorder::active;
+    RandomPlayer player(seed);
 
     // Through the title and the instructions.
     for (int i = 0; i < 2; ++i) {
@@ -164,14 +151,14 @@ int main(int argc, char** argv) {
         player.button(GLUT_LEFT_BUTTON, GLUT_DOWN);
         player.button(GLUT_LEFT_BUTTON, GLUT_UP);
     }
-    while (recorder.frames < frames) {
+    while (recorder->frames < frames) {
         if (GameState == STATE_PLAYING) {
             player.act();
         } else {
             player.frame();
         }
     }
-    recorder.finish();
-    std::printf("%u frames, ending %d\n", recorder.frames, static_cast<int>(GameState));
+    recorder->finish();
+    std::printf("%u frames, ending %d\n", recorder->frames, static_cast<int>(GameState));
     return 0;
 }

@@ -1,12 +1,11 @@
-#include "app/GameReplay.h"
+#include "replay/GameReplay.h"
 
 #include "app/Callbacks.h"
 #include "app/FrameClock.h"
 #include "app/GameState.h"
-#include "app/InputState.h"
-#include "app/WorldDigest.h"
 #include "platform/EventLoop.h"
 #include "platform/SystemCursor.h"
+#include "replay/WorldDigest.h"
 #include "sound/SoundBank.h"
 
 #include <GL/glut.h>
@@ -81,57 +80,6 @@ void replayDisplay() {
     }
 }
 
-void replayKeyboard(unsigned char key, int, int) {
-    GameReplay* replay = GameReplay::active;
-    if (key == KEY_ESCAPE) {
-        endWindowed(*replay);
-        return;
-    }
-    if (key == KEY_PAUSE || key == KEY_PAUSE_CAPITAL) {
-        replay->togglePlayback();
-    }
-}
-
-// The click on an end screen and the Escape key end the game: the recording
-// ends with them, and so does the replay, by its end record.
-bool endsTheGame(const ReplayFile::Record& record) {
-    return (record.tag == ReplayFile::KEY && record.key == KEY_ESCAPE) ||
-           (record.tag == ReplayFile::BUTTON &&
-            (GameState == STATE_WON || GameState == STATE_LOST));
-}
-
-void playEvent(const ReplayFile::Record& record, bool windowed) {
-    if (endsTheGame(record)) {
-        return;
-    }
-    // The recording holds the game's own pointer positions: they go to the
-    // input state as they are, past the page's pointer, and with no call to
-    // GLUT, which a check without a window does not have.
-    InputState* input = InputState::instance();
-    switch (record.tag) {
-    case ReplayFile::DRAG:
-        input->onDrag(record.x, record.y);
-        break;
-    case ReplayFile::MOVE:
-        input->onMove(record.x, record.y);
-        break;
-    case ReplayFile::BUTTON:
-        buttonEvent(record.button, record.state, record.x, record.y);
-        break;
-    case ReplayFile::KEY:
-        if (windowed) {
-            onKeyboard(record.key, 0, 0);
-        } else if (record.key == KEY_PAUSE || record.key == KEY_PAUSE_CAPITAL) {
-            // Of the keys, only the pause reaches the world; the others
-            // show or hide a pointer that is not there.
-            FrameClock::instance()->togglePause();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
 GameReplay* GameReplay::active = nullptr;
@@ -143,20 +91,40 @@ bool GameReplay::load(const std::string& path, std::string& error) {
         return false;
     }
     active = replay;
+    GameHook::active = replay;
     return true;
 }
 
-void GameReplay::registerCallbacks() {
+bool GameReplay::playerInput(const PlayerInput& input) {
+    if (input.kind == PlayerInput::KEY && input.key == KEY_ESCAPE) {
+        endWindowed(*this);
+    } else if (input.kind == PlayerInput::KEY &&
+               (input.key == KEY_PAUSE || input.key == KEY_PAUSE_CAPITAL)) {
+        togglePlayback();
+    }
+    return false;
+}
+
+bool GameReplay::gamePauses() {
+    holdPlayback();
+    return false;
+}
+
+bool GameReplay::gameEnds() {
+    return false;
+}
+
+bool GameReplay::pacesFrames() const {
+    return true;
+}
+
+void GameReplay::takeWindow() {
     // The pointer is the player's: the recording brings the motions that the
     // game's warps came back as.
     allowPointerWarps(false);
     FrameClock::readMilliseconds = recordedClock;
     glutDisplayFunc(replayDisplay);
     glutIdleFunc(replayIdle);
-    glutMotionFunc(nullptr);
-    glutPassiveMotionFunc(nullptr);
-    glutMouseFunc(nullptr);
-    glutKeyboardFunc(replayKeyboard);
     shownAtMs = glutMs();
 }
 
@@ -179,16 +147,19 @@ int GameReplay::checkHeadless() {
 }
 
 void GameReplay::playHeadless(std::uint32_t maxFrames) {
+    active = this;
+    GameHook::active = this;
     // There is no pointer to warp.
     allowPointerWarps(false);
     FrameClock::readMilliseconds = recordedClock;
     FrameClock* clock = FrameClock::instance();
-    clock->headless = true;
     // A clock made earlier in the process goes on from its own time.
     clockMs = clock->previousMs;
     clock->startGame();
     while (frame < maxFrames && playFrame(false)) {
     }
+    active = nullptr;
+    GameHook::active = nullptr;
 }
 
 bool GameReplay::playFrame(bool windowed) {
@@ -201,8 +172,7 @@ bool GameReplay::playFrame(bool windowed) {
             if (windowed) {
                 clock->display();
             } else {
-                clock->tick();
-                clock->stepWorld();
+                clock->step();
             }
             ++frame;
             if (file.peek(record) && record.tag == ReplayFile::CHECK) {
@@ -219,7 +189,10 @@ bool GameReplay::playFrame(bool windowed) {
             over = true;
             return false;
         default:
-            playEvent(record, windowed);
+            // The recording holds the game's own pointer positions: they go
+            // to the game as they are, past the page's pointer, and with no
+            // call to GLUT, which a check without a window does not have.
+            playInput(record);
             break;
         }
     }

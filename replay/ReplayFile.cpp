@@ -1,5 +1,6 @@
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -107,9 +108,11 @@ Read readRecord(const std::string& bytes, std::size_t& at, ReplayFile::Record& r
     switch (record.tag) {
     case ReplayFile::MOVE:
     case ReplayFile::DRAG:
+        record.kind = record.tag == ReplayFile::DRAG ? PlayerInput::DRAG : PlayerInput::MOVE;
         ok = in.signedNumber(record.x) && in.signedNumber(record.y);
         break;
     case ReplayFile::BUTTON: {
+        record.kind = PlayerInput::BUTTON;
         unsigned char state = 0;
         ok = in.signedNumber(record.button) && in.byte(state) && in.signedNumber(record.x) &&
              in.signedNumber(record.y) && record.button >= 0 &&
@@ -118,6 +121,7 @@ Read readRecord(const std::string& bytes, std::size_t& at, ReplayFile::Record& r
         break;
     }
     case ReplayFile::KEY:
+        record.kind = PlayerInput::KEY;
         ok = in.byte(record.key);
         break;
     case ReplayFile::FRAME:
@@ -175,6 +179,19 @@ std::string ReplayFile::keyEvent(unsigned char key) {
     return out;
 }
 
+std::string ReplayFile::event(const PlayerInput& input) {
+    switch (input.kind) {
+    case PlayerInput::MOVE:
+        return motion(MOVE, input.x, input.y);
+    case PlayerInput::DRAG:
+        return motion(DRAG, input.x, input.y);
+    case PlayerInput::BUTTON:
+        return buttonEvent(input.button, input.state, input.x, input.y);
+    default:
+        return keyEvent(input.key);
+    }
+}
+
 std::string ReplayFile::frame(std::uint32_t gapMs) {
     std::string out(1, static_cast<char>(FRAME));
     out += static_cast<char>(gapMs < MAX_GAP_MS ? gapMs : MAX_GAP_MS);
@@ -227,6 +244,17 @@ bool ReplayFile::load(const std::string& path, std::string& error) {
 }
 
 bool ReplayFile::parse(std::string data, std::string& error) {
+    // Every record checked before the first is used: a replay never stops
+    // half-way on a bad byte.
+    if (!parseHeader(data, error) || !parseBody(data, error)) {
+        return false;
+    }
+    bytes = std::move(data);
+    cursor = bodyStart;
+    return true;
+}
+
+bool ReplayFile::parseHeader(const std::string& data, std::string& error) {
     std::size_t versionAt = MAGIC_LENGTH + FORMAT_BYTES;
     if (data.size() < versionAt || data.compare(0, MAGIC_LENGTH, MAGIC) != 0) {
         error = "not a recording of this game";
@@ -247,29 +275,30 @@ bool ReplayFile::parse(std::string data, std::string& error) {
         return false;
     }
     std::string version = data.substr(head.pos, length);
-    if (length > MAX_VERSION_LENGTH) {
+    bool printable = std::all_of(version.begin(), version.end(), [](char c) {
+        return c >= FIRST_PRINTABLE && c <= LAST_PRINTABLE;
+    });
+    if (length > MAX_VERSION_LENGTH || !printable) {
         error = "corrupt: its header names no version of the game";
         return false;
     }
-    for (char c : version) {
-        if (c < FIRST_PRINTABLE || c > LAST_PRINTABLE) {
-            error = "corrupt: its header names no version of the game";
-            return false;
-        }
-    }
     head.pos += length;
     head.fixed(SEED_BYTES, seedValue);
+    gameVersion = version;
+    seed = static_cast<std::uint32_t>(seedValue);
+    bodyStart = head.pos;
+    return true;
+}
 
-    // Every record checked before the first is used: a replay never stops
-    // half-way on a bad byte.
-    std::size_t at = head.pos;
-    std::uint32_t frames = 0;
-    std::uint32_t checks = 0;
+bool ReplayFile::parseBody(const std::string& data, std::string& error) {
+    std::size_t at = bodyStart;
+    frameCount = 0;
+    checkCount = 0;
+    finished = false;
+    finalDigest = 0;
     bool afterFrame = false;
-    bool ended = false;
-    std::uint64_t endDigest = 0;
     Record record;
-    while (!ended) {
+    while (!finished) {
         std::size_t start = at;
         Read result = readRecord(data, at, record);
         if (result == Read::NONE_LEFT) {
@@ -280,34 +309,23 @@ bool ReplayFile::parse(std::string data, std::string& error) {
             return false;
         }
         bool misplacedCheck = record.tag == CHECK && !afterFrame;
-        bool wrongCount = record.tag == END && record.count != frames;
+        bool wrongCount = record.tag == END && record.count != frameCount;
         if (result == Read::BAD || misplacedCheck || wrongCount) {
             error = "corrupt at byte " + std::to_string(start);
             return false;
         }
         afterFrame = record.tag == FRAME;
-        if (record.tag == FRAME) {
-            ++frames;
-        } else if (record.tag == CHECK) {
-            ++checks;
-        } else if (record.tag == END) {
-            ended = true;
-            endDigest = record.digest;
+        frameCount += record.tag == FRAME;
+        checkCount += record.tag == CHECK;
+        if (record.tag == END) {
+            finished = true;
+            finalDigest = record.digest;
         }
     }
     if (at != data.size()) {
         error = "corrupt: bytes after its end, at byte " + std::to_string(at);
         return false;
     }
-    bytes = std::move(data);
-    bodyStart = head.pos;
-    cursor = bodyStart;
-    gameVersion = version;
-    seed = static_cast<std::uint32_t>(seedValue);
-    frameCount = frames;
-    checkCount = checks;
-    finished = ended;
-    finalDigest = endDigest;
     return true;
 }
 

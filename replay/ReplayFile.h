@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/PlayerInput.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,15 +52,10 @@ class ReplayFile {
         END = 'e',
     };
 
-    struct Record {
+    // An input event of the player's, or one of the other records: the
+    // frame's gap or the end's frame count, a digest.
+    struct Record : PlayerInput {
         Tag tag = END;
-        // x and y of a motion or a button, the button and its state, the key,
-        // the frame's gap or the end's frame count.
-        int x = 0;
-        int y = 0;
-        int button = 0;
-        int state = 0;
-        unsigned char key = 0;
         std::uint32_t count = 0;
         std::uint64_t digest = 0;
     };
@@ -68,6 +65,8 @@ class ReplayFile {
     static std::string motion(Tag tag, int x, int y);
     static std::string buttonEvent(int button, int state, int x, int y);
     static std::string keyEvent(unsigned char key);
+    // The record of an input event, whichever kind it is.
+    static std::string event(const PlayerInput& input);
     static std::string frame(std::uint32_t gapMs);
     static std::string check(std::uint64_t digest);
     static std::string end(std::uint32_t frames, std::uint64_t digest);
@@ -94,6 +93,11 @@ class ReplayFile {
     std::uint64_t finalDigest = 0;
 
   private:
+    // Checks the header; on success, the records start at bodyStart.
+    bool parseHeader(const std::string& data, std::string& error);
+    // Checks every record from bodyStart and counts the frames and checks.
+    bool parseBody(const std::string& data, std::string& error);
+
     std::string bytes;
     std::size_t bodyStart = 0;
     std::size_t cursor = 0;

@@ -1,31 +1,44 @@
 #pragma once
 
-#include "app/ReplayFile.h"
+#include "app/GameHook.h"
+#include "replay/ReplayFile.h"
 
 #include <cstdint>
 #include <string>
 
-// Plays a recording back: the recorded frame times and input events go into
-// the game's own callbacks in their order, and the world's digest is held
-// against every check value of the recording. In the window it plays at the
-// recording's own pace, with its sound, and the player's own input only
-// pauses it (P) or ends it (Escape); without a window it steps the world as
-// fast as it can, for a check.
-class GameReplay {
+// Plays a recording back: the recorded frame times go to the game's clock
+// and the input events into the game's own handlers, in their order, and
+// the world's digest is held against every check value of the recording.
+// As the game's hook it takes the player's input away: in the window the
+// player only pauses the playback (P) or ends it (Escape). In the window it
+// plays at the recording's own pace, with its sound; without a window it
+// steps the world as fast as it can, for a check.
+class GameReplay : public GameHook {
   public:
-    // Reads and checks the recording; error says why it cannot be played.
+    // Reads and checks the recording and hooks the replay to the game;
+    // error says why it cannot be played.
     static bool load(const std::string& path, std::string& error);
     // The one replay, or null when the game is played.
     static GameReplay* active;
 
-    // In the window: takes the game's clock and puts the replay's callbacks
-    // in place of the game's; call after the game has registered its own.
-    void registerCallbacks();
+    bool playerInput(const PlayerInput& input) override;
+    // A replay put away holds its playback instead: the world pauses only
+    // where the recording says so.
+    bool gamePauses() override;
+    // The game ends where its recording does, by the end record that
+    // follows.
+    bool gameEnds() override;
+    // Its frames come at the recording's pace, from its own idle loop.
+    bool pacesFrames() const override;
+
+    // In the window: takes the game's clock, its frames and its idle loop;
+    // call after the game has registered its callbacks.
+    void takeWindow();
     // Without a window: plays the whole recording through and prints the
     // result; returns the exit status.
     int checkHeadless();
-    // The same, in silence, for up to maxFrames frames: the verdict is left
-    // to the caller.
+    // The same, in silence, for up to maxFrames frames, hooked to the game
+    // meanwhile: the verdict is left to the caller.
     void playHeadless(std::uint32_t maxFrames = UINT32_MAX);
 
     // Plays the events up to the next frame and that frame, and compares

@@ -1,0 +1,3 @@
+#include "app/GameHook.h"
+
+GameHook* GameHook::active = nullptr;
