@@ -12,8 +12,10 @@ set(WEB_INCLUDE ${ZAVRELLE_WEB_PREFIX}/include)
 
 # C++ exceptions are caught (the font's errors, a picture reader without
 # threads), not turned into aborts.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+target_compile_options(zavrelle_flags INTERFACE -fexceptions)
+target_link_options(zavrelle_flags INTERFACE -fexceptions)
+# The toolchain's HTML minifier fails on any page.
+target_link_options(zavrelle_flags INTERFACE -sMINIFY_HTML=0)
 
 # The GL layer is a room of its own, which no game source includes: the
 # compiler puts its names before every one.

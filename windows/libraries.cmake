@@ -4,7 +4,7 @@
 
 # MinGW's zlib comes as a DLL import library too: name the static one.
 find_library(ZLIB_LIBRARY NAMES libz.a REQUIRED)
-add_link_options(-static)
+target_link_options(zavrelle_flags INTERFACE -static)
 
 find_package(FreeGLUT CONFIG REQUIRED)
 find_package(freetype CONFIG REQUIRED)
