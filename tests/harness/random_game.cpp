@@ -39,6 +39,14 @@ class RandomPlayer {
         recorder.write(ReplayFile::motion(ReplayFile::MOVE, x, y));
         InputState::instance()->onMove(x, y);
     }
+    // Anywhere in the window, the height drawn first, as the fixture was
+    // written: the order in which a call's arguments are worked out is the
+    // compiler's own, and clang's is not gcc's.
+    void moveAnywhere() {
+        int y = below(Camera::WINDOW_HEIGHT);
+        int x = below(Camera::WINDOW_WIDTH);
+        move(x, y);
+    }
     void drag(int x, int y) {
         recorder.write(ReplayFile::motion(ReplayFile::DRAG, x, y));
         InputState::instance()->onDrag(x, y);
@@ -103,7 +111,7 @@ class RandomPlayer {
             return steps + 1;
         }
         if (kind < 88) {
-            move(below(Camera::WINDOW_WIDTH), below(Camera::WINDOW_HEIGHT));
+            moveAnywhere();
             button(GLUT_RIGHT_BUTTON, GLUT_DOWN);
             button(GLUT_RIGHT_BUTTON, GLUT_UP);
             frame();
@@ -119,7 +127,7 @@ class RandomPlayer {
         int still = 1 + below(20);
         for (int i = 0; i < still; ++i) {
             // The pointer moves the blower in play, never while paused.
-            move(below(Camera::WINDOW_WIDTH), below(Camera::WINDOW_HEIGHT));
+            moveAnywhere();
             frame();
         }
         pause();
