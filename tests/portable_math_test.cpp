@@ -1,4 +1,6 @@
 #include "support/PortableMath.h"
+#include "tests/PortableMathDigest.h"
+#include "tests/Spread.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +21,6 @@ std::int64_t ulpsApart(double a, double b) {
     std::int64_t d = ordered(a) - ordered(b);
     return d < 0 ? -d : d;
 }
-
-// Arguments spread over [lo, hi] by a fixed little generator of our own, so
-// that every platform checks the same ones.
-class Spread {
-  public:
-    explicit Spread(std::uint64_t seed) : state(seed) {}
-    double next(double lo, double hi) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        double unit = static_cast<double>(state >> 11) * 0x1p-53;
-        return lo + unit * (hi - lo);
-    }
-
-  private:
-    std::uint64_t state;
-};
 
 constexpr int SAMPLES = 200000;
 
@@ -138,30 +125,8 @@ TEST(PortableMath, ExactWhereTheAnswerIsKnown) {
     EXPECT_EQ(portableTan(45.0f * 0.017453292519943295), std::tan(45.0f * 0.017453292519943295));
 }
 
-// The bits of every result over a fixed grid, folded into one number. It was
-// computed once, on Linux, and written here: a build anywhere (the Windows
-// exe, the web build) that gives another number computes the game's world
-// differently, and a game recorded on one platform would not replay on it.
+// The same bits as Linux over a fixed grid (tests/PortableMathDigest.h);
+// tests/harness/math_digest checks the same in the Windows and web builds.
 TEST(PortableMath, SameBitsOnEveryPlatform) {
-    std::uint64_t digest = 14695981039346656037ULL;
-    auto fold = [&digest](double x) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &x, sizeof bits);
-        for (int i = 0; i < 8; ++i) {
-            digest = (digest ^ ((bits >> (8 * i)) & 0xFF)) * 1099511628211ULL;
-        }
-    };
-    Spread spread(2);
-    for (int i = 0; i < SAMPLES; ++i) {
-        double a = spread.next(-200, 200);
-        double b = spread.next(-200, 200);
-        double angle = spread.next(-FOUR_PI, FOUR_PI);
-        fold(portableAtan2(a, b));
-        fold(portableHypot(a, b));
-        fold(portableSin(angle));
-        fold(portableCos(angle));
-        fold(portableTan(angle));
-        fold(portableLog(spread.next(0, 40)));
-    }
-    EXPECT_EQ(digest, 0x8a17fc383f791400ULL);
+    EXPECT_EQ(portableMathDigest(), LINUX_MATH_DIGEST);
 }

@@ -5,15 +5,21 @@
 # them, since emcc would turn one into its port.
 set(ZAVRELLE_WEB_PREFIX "" CACHE PATH "Where web/deps put the libraries")
 if(NOT EXISTS "${ZAVRELLE_WEB_PREFIX}/lib/libmpg123.a")
-  message(FATAL_ERROR "ZAVRELLE_WEB_PREFIX must name the prefix web/deps built")
+  message(FATAL_ERROR "ZAVRELLE_WEB_PREFIX must name the prefix web/deps built: "
+    "run web/deps build/web-deps, or scripts/web, first")
 endif()
 set(WEB_LIB ${ZAVRELLE_WEB_PREFIX}/lib)
 set(WEB_INCLUDE ${ZAVRELLE_WEB_PREFIX}/include)
 
 # C++ exceptions are caught (the font's errors, a picture reader without
 # threads), not turned into aborts.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+target_compile_options(zavrelle_flags INTERFACE -fexceptions)
+target_link_options(zavrelle_flags INTERFACE -fexceptions)
+# The toolchain's HTML minifier fails on any page.
+target_link_options(zavrelle_flags INTERFACE -sMINIFY_HTML=0)
+# emcc runs its JavaScript tools on node as it links, and they must find
+# Debian's modules of node, whoever starts the build.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # The GL layer is a room of its own, which no game source includes: the
 # compiler puts its names before every one.

@@ -2,9 +2,17 @@
 # the names the game links on Linux, plus the Windows libraries they call.
 # Everything is linked in, so the executable needs only Windows' own DLLs.
 
+# The windows preset names build/windows/prefix, the link that windows/deps
+# leaves to the libraries it built.
+list(GET CMAKE_FIND_ROOT_PATH 0 ZAVRELLE_WINDOWS_PREFIX)
+if(NOT EXISTS "${ZAVRELLE_WINDOWS_PREFIX}/stamp")
+  message(FATAL_ERROR "${ZAVRELLE_WINDOWS_PREFIX} holds no libraries built by windows/deps: "
+    "run windows/deps build/windows, or scripts/windows, first")
+endif()
+
 # MinGW's zlib comes as a DLL import library too: name the static one.
 find_library(ZLIB_LIBRARY NAMES libz.a REQUIRED)
-add_link_options(-static)
+target_link_options(zavrelle_flags INTERFACE -static)
 
 find_package(FreeGLUT CONFIG REQUIRED)
 find_package(freetype CONFIG REQUIRED)

@@ -37,6 +37,14 @@ class RandomPlayer {
     int below(int n) { return static_cast<int>(draw() % static_cast<std::uint32_t>(n)); }
 
     void move(int x, int y) { playerInput(PlayerInput::motion(false, x, y)); }
+    // Anywhere in the window, the height drawn first, as the fixture was
+    // written: the order in which a call's arguments are worked out is the
+    // compiler's own, and clang's is not gcc's.
+    void moveAnywhere() {
+        int y = below(Camera::WINDOW_HEIGHT);
+        int x = below(Camera::WINDOW_WIDTH);
+        move(x, y);
+    }
     void drag(int x, int y) { playerInput(PlayerInput::motion(true, x, y)); }
     void button(int b, int state) {
         // On an end screen a click ends the game: the player only watches.
@@ -91,7 +99,7 @@ class RandomPlayer {
             return steps + 1;
         }
         if (kind < 88) {
-            move(below(Camera::WINDOW_WIDTH), below(Camera::WINDOW_HEIGHT));
+            moveAnywhere();
             button(GLUT_RIGHT_BUTTON, GLUT_DOWN);
             button(GLUT_RIGHT_BUTTON, GLUT_UP);
             frame();
@@ -107,7 +115,7 @@ class RandomPlayer {
         int still = 1 + below(20);
         for (int i = 0; i < still; ++i) {
             // The pointer moves the blower in play, never while paused.
-            move(below(Camera::WINDOW_WIDTH), below(Camera::WINDOW_HEIGHT));
+            moveAnywhere();
             frame();
         }
         pause();

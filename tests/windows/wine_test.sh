@@ -7,22 +7,13 @@
 # named in Cyrillic and Greek letters, and named in ZAVRELLE_DATA, it finds
 # its data too. scripts/test-windows sets the scene: ZIP, WINEPREFIX,
 # WINDOW_SHOT and SHOT_DIR.
-source "$(dirname "$0")/../harness/game.sh"
-harness_start
+source "$(dirname "$0")/wine.sh"
 
 # Channel values that differ between two frames of the window: a still
 # picture differs in none, and the swarm walking in from the edges changes
 # far more than this within a second or two.
 readonly MOVED=3000
 readonly SECONDS_HEARD=3
-
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-# Ends what Wine still runs in this test's prefix, and nothing else.
-stop_wine() {
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-}
-trap 'status=$?; stop_wine; cleanup $status' EXIT
 
 # Folder names as players have them: Latin letters outside ASCII, and letters
 # of other scripts, which no single Windows code page holds together. Wine
