@@ -47,9 +47,19 @@ void endWindowed(const GameReplay& replay) {
     leaveGame(replay.differs ? 1 : 0);
 }
 
+// Whether a held replay's window is seen again, as GLUT last reported it.
+bool seenAgain(const GameReplay& replay) {
+    return replay.held && FrameClock::instance()->shown;
+}
+
 void replayIdle() {
     GameReplay* replay = GameReplay::active;
-    if (replay->paused) {
+    if (seenAgain(*replay)) {
+        // The frame that the window system draws lifts the hold: a page out
+        // of sight and an iconified window draw none.
+        glutPostRedisplay();
+    }
+    if (!replay->plays()) {
         restIdleLoop(PAUSED_WAIT_MS);
         return;
     }
@@ -62,8 +72,11 @@ void replayIdle() {
 
 void replayDisplay() {
     GameReplay* replay = GameReplay::active;
+    if (seenAgain(*replay)) {
+        replay->liftHold();
+    }
     // A redraw the window system asks for between two frames waits for its turn.
-    if (replay->paused || !frameDue(*replay)) {
+    if (!replay->plays() || !frameDue(*replay)) {
         return;
     }
     std::uint32_t gap = 0;
@@ -130,14 +143,28 @@ void GameReplay::takeWindow() {
 
 void GameReplay::togglePlayback() {
     paused = !paused;
-    SoundBank::instance()->setPaused(paused || GamePaused);
-    shownAtMs = glutMs();
+    goOnFromNow();
 }
 
 void GameReplay::holdPlayback() {
-    if (!paused) {
-        togglePlayback();
-    }
+    held = true;
+    SoundBank::instance()->setPaused(true);
+}
+
+void GameReplay::liftHold() {
+    held = false;
+    goOnFromNow();
+}
+
+// The time spent paused or held is no frame time: the next frame is due
+// by its gap from now.
+void GameReplay::goOnFromNow() {
+    SoundBank::instance()->setPaused(!plays() || GamePaused);
+    shownAtMs = glutMs();
+}
+
+bool GameReplay::plays() const {
+    return !paused && !held;
 }
 
 int GameReplay::checkHeadless() {

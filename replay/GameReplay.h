@@ -22,8 +22,8 @@ class GameReplay : public GameHook {
     static GameReplay* active;
 
     bool playerInput(const PlayerInput& input) override;
-    // A replay put away holds its playback instead: the world pauses only
-    // where the recording says so.
+    // A replay put away holds its playback instead, until the window shows
+    // again: the world pauses only where the recording says so.
     bool gamePauses() override;
     // The game ends where its recording does, by the end record that
     // follows.
@@ -44,10 +44,18 @@ class GameReplay : public GameHook {
     // Plays the events up to the next frame and that frame, and compares
     // every check value on the way; false when the recording is over.
     bool playFrame(bool windowed);
-    // P in the window pauses the playback and resumes it; a window put away
-    // holds it, as P would.
+    // P in the window pauses the playback and resumes it.
     void togglePlayback();
+    // A window put away holds the playback, and the first frame it shows
+    // again lifts the hold, whatever P did meanwhile: a window manager
+    // reports a window hidden as it takes it in at start-up, with no P
+    // to come.
     void holdPlayback();
+    void liftHold();
+    // The sound follows the playback, and its pace starts again from now.
+    void goOnFromNow();
+    // Whether the playback goes on: neither paused nor held.
+    bool plays() const;
     // Holds the world's digest against a recorded one.
     void compare(std::uint64_t recorded);
     // One line on how the replay went.
@@ -68,6 +76,8 @@ class GameReplay : public GameHook {
     bool over = false;
     // Paused by the player who watches, not by the game.
     bool paused = false;
+    // Held since the window was put away, until it shows again.
+    bool held = false;
     // When the last frame was shown, by GLUT's clock.
     std::uint32_t shownAtMs = 0;
 };

@@ -1,9 +1,9 @@
 # The recordings every build must replay to the digest they were recorded
-# with: a won game, recorded on Linux by the scripted player of the
-# end-to-end tests, and a long random game that random_game writes with the
-# game's own recorder. Sourcing it only defines things.
+# with: every file of the fixtures' folder, named after what it holds (the
+# README tells how each was made). Sourcing it only defines things.
 replays="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/fixtures/replays"
-readonly REPLAY_FIXTURES="won random"
+REPLAY_FIXTURES=$(cd "$replays" && for file in *.zrp; do echo "${file%.zrp}"; done)
+readonly REPLAY_FIXTURES
 # What random_game is asked for: its seed and its frames.
 readonly RANDOM_GAME_SEED=25 RANDOM_GAME_FRAMES=20000
 
