@@ -1,77 +1,11 @@
 #include "platform/decoders/RegularFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <new>
-#include <sys/stat.h>
-#include <sys/types.h>
+#include "platform/decoders/FileCalls.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <cerrno>
+#include <new>
 
 namespace {
-
-#ifdef _WIN32
-// Windows has no named pipe that a relative name can reach, and opening a
-// device does not wait; its descriptor is kept out of child processes.
-int openWithoutWaiting(const char* path) {
-    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-}
-bool isRegular(int fd, long long& bytes) {
-    struct _stat64 info;
-    if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
-        return false;
-    }
-    bytes = info.st_size;
-    return true;
-}
-int closeFile(int fd) {
-    return _close(fd);
-}
-long long readSome(int fd, unsigned char* into, unsigned bytes) {
-    return _read(fd, into, bytes);
-}
-std::FILE* streamOf(int fd) {
-    return _fdopen(fd, "rb");
-}
-#else
-// Not waiting for a writer; no terminal it could name becomes the game's.
-int openWithoutWaiting(const char* path) {
-    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        return -1;
-    }
-    // Only the opening must not wait: reading a regular file never does,
-    // and without the flag a lock held by another program cannot make a
-    // read fail halfway.
-    int flags = fcntl(fd, F_GETFL);
-    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-bool isRegular(int fd, long long& bytes) {
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    bytes = info.st_size;
-    return true;
-}
-int closeFile(int fd) {
-    return close(fd);
-}
-long long readSome(int fd, unsigned char* into, unsigned bytes) {
-    return read(fd, into, bytes);
-}
-std::FILE* streamOf(int fd) {
-    return fdopen(fd, "rb");
-}
-#endif
 
 // An open regular file of at most maxBytes, or -1.
 int openRegular(const char* path, long long maxBytes, long long& bytes) {
