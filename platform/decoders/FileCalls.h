@@ -2,17 +2,12 @@
 
 #include <cstdio>
 
-// The system's own calls beneath platform/decoders/RegularFile, on a file
-// descriptor: each build's (platform/decoders/posix for Linux and the page,
+// The system's own calls beneath platform/decoders/RegularFile: each
+// build's (platform/decoders/posix for Linux and the page,
 // platform/decoders/windows).
 
-// A descriptor open for reading, or -1. The opening never waits, and the
-// descriptor is kept out of child processes.
-int openWithoutWaiting(const char* path);
-// Whether the file is a regular one; its size goes into bytes.
-bool isRegular(int fd, long long& bytes);
-int closeFile(int fd);
-// What read gives: the count read, 0 at the end, or -1 with errno set.
-long long readSome(int fd, unsigned char* into, unsigned bytes);
-// A stream over the descriptor, or null.
-std::FILE* streamOf(int fd);
+// The file open for reading from its start, or null. The opening never
+// waits, and the file is kept out of child processes.
+std::FILE* openWithoutWaiting(const char* path);
+// The size of the open file, or -1 when it is no regular file.
+long long regularFileBytes(std::FILE* file);

@@ -5,40 +5,25 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+long long regularFileBytes(std::FILE* file) {
+    struct stat info;
+    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : -1;
+}
+
 // Not waiting for a writer; no terminal it could name becomes the game's.
-int openWithoutWaiting(const char* path) {
+std::FILE* openWithoutWaiting(const char* path) {
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        return -1;
+        return nullptr;
     }
     // Only the opening must not wait: reading a regular file never does,
     // and without the flag a lock held by another program cannot make a
     // read fail halfway.
     int flags = fcntl(fd, F_GETFL);
-    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    std::FILE* file =
+        flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ? nullptr : fdopen(fd, "rb");
+    if (file == nullptr) {
         close(fd);
-        return -1;
     }
-    return fd;
-}
-
-bool isRegular(int fd, long long& bytes) {
-    struct stat info;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    bytes = info.st_size;
-    return true;
-}
-
-int closeFile(int fd) {
-    return close(fd);
-}
-
-long long readSome(int fd, unsigned char* into, unsigned bytes) {
-    return read(fd, into, bytes);
-}
-
-std::FILE* streamOf(int fd) {
-    return fdopen(fd, "rb");
+    return file;
 }

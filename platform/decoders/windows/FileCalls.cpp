@@ -5,29 +5,20 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+long long regularFileBytes(std::FILE* file) {
+    struct _stat64 info;
+    return _fstat64(_fileno(file), &info) == 0 && (info.st_mode & _S_IFMT) == _S_IFREG
+               ? info.st_size
+               : -1;
+}
+
 // Windows has no named pipe that a relative name can reach, and opening a
 // device does not wait; its descriptor is kept out of child processes.
-int openWithoutWaiting(const char* path) {
-    return _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-}
-
-bool isRegular(int fd, long long& bytes) {
-    struct _stat64 info;
-    if (_fstat64(fd, &info) != 0 || (info.st_mode & _S_IFMT) != _S_IFREG) {
-        return false;
+std::FILE* openWithoutWaiting(const char* path) {
+    int fd = _open(path, _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    std::FILE* file = fd < 0 ? nullptr : _fdopen(fd, "rb");
+    if (file == nullptr && fd >= 0) {
+        _close(fd);
     }
-    bytes = info.st_size;
-    return true;
-}
-
-int closeFile(int fd) {
-    return _close(fd);
-}
-
-long long readSome(int fd, unsigned char* into, unsigned bytes) {
-    return _read(fd, into, bytes);
-}
-
-std::FILE* streamOf(int fd) {
-    return _fdopen(fd, "rb");
+    return file;
 }
