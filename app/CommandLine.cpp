@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/DataFolder.h"
-#include "platform/PrintableText.h"
+#include "support/PrintableText.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -6,12 +6,12 @@
 #include "platform/DataFolder.h"
 #include "platform/EventLoop.h"
 #include "platform/LostDisplayExit.h"
-#include "platform/PrintableText.h"
 #include "platform/WindowIdentity.h"
 #include "platform/WindowSizeHints.h"
 #include "render/Camera.h"
 #include "replay/GameRecorder.h"
 #include "replay/GameReplay.h"
+#include "support/PrintableText.h"
 #include "support/Random.h"
 #include "world/WorldObjects.h"
 

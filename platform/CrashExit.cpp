@@ -1,17 +1,13 @@
 #include "platform/CrashExit.h"
 
+#include "platform/FatalSignals.h"
+
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
 #include <stdexcept>
-
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -20,25 +16,23 @@ const char* volatile crashStep = "starting";
 
 constexpr int CRASH_STATUS = 1;
 
-struct FatalSignal {
-    int number;
-    const char* what;
+// The C standard's, which every build has; platform/FatalSignals.h adds the
+// system's own.
+const FatalSignal STANDARD_FATAL_SIGNALS[] = {
+    {SIGSEGV, "crashed (segmentation fault)"},
+    {SIGILL, "crashed (illegal instruction)"},
+    {SIGFPE, "crashed (arithmetic error)"},
+    {SIGABRT, "aborted"},
 };
-
-const FatalSignal FATAL_SIGNALS[] = {
-    {SIGSEGV, "crashed (segmentation fault)"}, {SIGILL, "crashed (illegal instruction)"},
-    {SIGFPE, "crashed (arithmetic error)"},    {SIGABRT, "aborted"},
-#ifdef SIGBUS
-    {SIGBUS, "crashed (bus error)"},
-#endif
-};
+constexpr int STANDARD_FATAL_SIGNAL_COUNT =
+    sizeof STANDARD_FATAL_SIGNALS / sizeof STANDARD_FATAL_SIGNALS[0];
 
 // Room for the longest line made of the texts above.
 char line[512];
 std::size_t lineLength = 0;
 
 // Only what a signal handler may do: copies into a buffer of the program's
-// own, one write, one _exit.
+// own, one write, one _Exit.
 void append(const char* text) {
     for (; *text != '\0' && lineLength < sizeof line - 1; ++text) {
         line[lineLength++] = *text;
@@ -56,23 +50,28 @@ void append(const char* text) {
         append(detail);
     }
     line[lineLength++] = '\n';
-#ifdef _WIN32
-    int written = _write(2, line, static_cast<unsigned>(lineLength));
-#else
-    ssize_t written = write(STDERR_FILENO, line, lineLength);
-#endif
-    (void)written;
+    writeToStandardError(line, lineLength);
     // No exit handlers: they would run into whatever has just broken.
-    _exit(CRASH_STATUS);
+    std::_Exit(CRASH_STATUS);
+}
+
+const char* whatOf(int number, const FatalSignal* signals, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (signals[i].number == number) {
+            return signals[i].what;
+        }
+    }
+    return nullptr;
 }
 
 void onFatalSignal(int number) {
-    for (const FatalSignal& fatal : FATAL_SIGNALS) {
-        if (fatal.number == number) {
-            endWithLine(fatal.what, nullptr);
-        }
+    const FatalSignal* system = nullptr;
+    int systemCount = systemFatalSignals(system);
+    const char* what = whatOf(number, STANDARD_FATAL_SIGNALS, STANDARD_FATAL_SIGNAL_COUNT);
+    if (what == nullptr) {
+        what = whatOf(number, system, systemCount);
     }
-    endWithLine("crashed", nullptr);
+    endWithLine(what != nullptr ? what : "crashed", nullptr);
 }
 
 // An error that nothing caught; the words of a library's error are its own,
@@ -100,11 +99,6 @@ char detail[256];
     endWithLine(what, said);
 }
 
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-// A crash from running out of stack still has room for its line.
-char crashStack[64 * 1024];
-#endif
-
 } // namespace
 
 void setCrashStep(const char* doing) {
@@ -113,23 +107,8 @@ void setCrashStep(const char* doing) {
 
 void exitInOneLineOnCrash() {
     std::set_terminate(onTerminate);
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
-    // No alternate stack to run on.
-    for (const FatalSignal& fatal : FATAL_SIGNALS) {
-        std::signal(fatal.number, onFatalSignal);
-    }
-#else
-    stack_t stack{};
-    stack.ss_sp = crashStack;
-    stack.ss_size = sizeof crashStack;
-    sigaltstack(&stack, nullptr);
-    struct sigaction action {};
-    action.sa_handler = onFatalSignal;
-    sigemptyset(&action.sa_mask);
-    // A second crash inside the handler ends the game as it would have.
-    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
-    for (const FatalSignal& fatal : FATAL_SIGNALS) {
-        sigaction(fatal.number, &action, nullptr);
-    }
-#endif
+    const FatalSignal* system = nullptr;
+    int systemCount = systemFatalSignals(system);
+    catchFatalSignals(STANDARD_FATAL_SIGNALS, STANDARD_FATAL_SIGNAL_COUNT, onFatalSignal);
+    catchFatalSignals(system, systemCount, onFatalSignal);
 }

@@ -1,6 +1,6 @@
 #include "platform/DataFolder.h"
 
-#include "platform/PrintableText.h"
+#include "support/PrintableText.h"
 
 #include <cerrno>
 #include <cstdio>

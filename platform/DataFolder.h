@@ -13,8 +13,8 @@
 // A data folder holds at least one of images/, audio/ and fonts/.
 bool isDataFolder(const std::filesystem::path& folder);
 
-// Where the build looks for its data (platform/DataFolderPlaces, and
-// platform/windows's own); each is empty where the build has no such place.
+// Where the build looks for its data (platform/posix for Linux and the page,
+// platform/windows); each is empty where the build has no such place.
 // The folder named by ZAVRELLE_DATA; empty when the variable is unset or
 // empty, which both mean that the player named none.
 std::filesystem::path namedDataFolder();

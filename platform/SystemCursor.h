@@ -5,7 +5,8 @@
 // a display counter: each show adds one, each hide takes one away, and the
 // cursor is visible while the counter is zero or more. Without a window both
 // calls change only the counter, so the game's logic can run headless.
-// Each build has its own (platform/x11, platform/windows, platform/web).
+// Each build has its own: GLUT's cursor for Linux and the page
+// (platform/posix), Windows' own (platform/windows).
 
 // Returns the counter after the change.
 int showCursor(bool show);

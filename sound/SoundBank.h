@@ -1,7 +1,7 @@
 #pragma once
 
-struct Mix_Chunk;
-class Mp3Stream;
+#include <cstdint>
+#include <vector>
 
 // The buggies' voices, by the numbers playSample takes. A buggy in flight
 // cries one of the first four, which therefore follow one another; the swarm
@@ -16,29 +16,23 @@ enum Voice : int {
     VOICE_YUMMY,
 };
 
-// The looping background music and the buggies' seven voices. SDL2_mixer
-// mixes and plays them, and this class is the only place that talks to it;
-// the MP3 files are decoded by platform/decoders/Mp3Stream, the music while
-// it plays. In a page the browser's own audio plays them instead
-// (platform/PageSound.h), and the voices are handed to it decoded.
+// The looping background music and the buggies' seven voices. Each build
+// plays them its own way, and CMake picks the half that does: SDL2_mixer on
+// the desktop (sound/sdl), the browser's own audio in a page (sound/page,
+// over platform/PageSound.h). Which files the voices come from, their
+// decoding and their bounds are the same for both, and are here; the MP3
+// files are decoded by platform/decoders/Mp3Stream.
 class SoundBank {
   public:
     static constexpr int SAMPLE_COUNT = VOICE_YUMMY;
     static constexpr int OUTPUT_RATE = 44100;
+    static constexpr int OUTPUT_CHANNELS = 2;
     static constexpr int PLAYBACKS_PER_SAMPLE = 4;
     // A voice is a short call, decoded whole at start-up: a bigger file, or
     // one that decodes to more sound, is refused and stays silent, as a
     // missing one does. The game's own voices are under 10 KB and 1 s.
     static constexpr long long MAX_VOICE_FILE_BYTES = 512 * 1024;
     static constexpr int MAX_VOICE_SECONDS = 10;
-
-    // The current music stream; none until the first playMusic, nor when
-    // the file is not an MP3 or there is no device; none in a page.
-    Mp3Stream* music = nullptr;
-    // Indexed by the sample's number, 1 to 7; slot 0 stays empty. A sample
-    // that could not be loaded stays null and plays as silence. None in a
-    // page, where the browser holds them.
-    Mix_Chunk* samples[SAMPLE_COUNT + 1] = {};
 
     static SoundBank* instance();
 
@@ -55,4 +49,14 @@ class SoundBank {
     // Whether the audio output opened; without it there is nothing to pause.
     bool opened = false;
     bool muted = false;
+
+  private:
+    // The build's half. Opens the output and returns its channels, or 0
+    // when there is none.
+    int openOutput();
+    // Takes voice number, decoded whole: signed 16-bit samples at the
+    // output rate, with the output's channels.
+    void takeVoice(Voice number, const std::vector<std::uint8_t>& sound, int channels);
+    // Starts one playback of a voice that was taken, or of silence.
+    void playVoice(int number);
 };

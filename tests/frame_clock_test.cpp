@@ -4,7 +4,7 @@
 #include "app/GameState.h"
 #include "replay/GameRecorder.h"
 #include "replay/ReplayFile.h"
-#include "sound/SoundBank.h"
+#include "sound/sdl/MixerSounds.h"
 #include "world/Blower.h"
 #include "world/BuggySwarm.h"
 #include "world/DesireList.h"
@@ -160,7 +160,7 @@ TEST(FrameClock, TheWorldMovesOnlyFromTheFirstFrameOfPlayOn) {
 TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
     FrameClock* clock = startedClock();
     ASSERT_FALSE(GamePaused);
-    ASSERT_NE(SoundBank::instance()->music, nullptr) << "no music to hold";
+    ASSERT_NE(MixerSounds::instance()->music, nullptr) << "no music to hold";
 
     for (int state : {STATE_TITLE, STATE_INSTRUCTIONS}) {
         GameState = state;
@@ -190,7 +190,7 @@ TEST(FrameClock, APauseHoldsThePlaySceneAndItsTimeDoesNotCount) {
         clock->togglePause();
         EXPECT_FALSE(GamePaused) << "state " << state;
         EXPECT_TRUE(clock->wantsFrames()) << "state " << state;
-        EXPECT_EQ(Mix_GetMusicHookData(), SoundBank::instance()->music) << "state " << state;
+        EXPECT_EQ(Mix_GetMusicHookData(), MixerSounds::instance()->music) << "state " << state;
         fakeNow += 16;
         clock->display();
         EXPECT_DOUBLE_EQ(clock->frameStep, 0.016) << "state " << state;

@@ -1,7 +1,7 @@
 // Every name in the game's messages stays on its line, whatever it holds.
 #include "app/CommandLine.h"
 #include "platform/DataFolder.h"
-#include "platform/PrintableText.h"
+#include "support/PrintableText.h"
 
 #include <gtest/gtest.h>
 

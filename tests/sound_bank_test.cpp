@@ -1,4 +1,5 @@
 #include "sound/SoundBank.h"
+#include "sound/sdl/MixerSounds.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -351,11 +352,11 @@ TEST_P(SoundBankFileTest, EachNumberSoundsItsOwnVoiceAlone) {
         (SoundBank::SAMPLE_COUNT + 1) * slot);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a broken file is no news";
     for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
-        EXPECT_EQ(bank.samples[number] == nullptr, number == broken.number)
+        EXPECT_EQ(MixerSounds::instance()->samples[number] == nullptr, number == broken.number)
             << "number " << number << (number == broken.number ? " was taken" : " was refused");
     }
     if (broken.music != nullptr) {
-        EXPECT_EQ(bank.music, nullptr) << "the music was taken";
+        EXPECT_EQ(MixerSounds::instance()->music, nullptr) << "the music was taken";
     }
 
     for (int number = 1; number <= SoundBank::SAMPLE_COUNT; ++number) {
@@ -487,8 +488,8 @@ TEST_F(SoundBankTest, AFileThatChangesItsFormatAtEveryFrameStillPlays) {
             playAt(0.1, [&] { bank.playMusic(flips.c_str()); });
         },
         1.5);
-    EXPECT_NE(bank.samples[1], nullptr);
-    EXPECT_NE(bank.music, nullptr);
+    EXPECT_NE(MixerSounds::instance()->samples[1], nullptr);
+    EXPECT_NE(MixerSounds::instance()->music, nullptr);
     EXPECT_GT(capture.rms(0.2, 1.5), 0.001) << "the music is silent";
 }
 
@@ -561,7 +562,7 @@ TEST_F(SoundBankTest, WithoutADeviceEverythingIsSilentAndSaysNothing) {
         silent.setPaused(false);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.driver;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.driver;
-        for (Mix_Chunk* sample : silent.samples) {
+        for (Mix_Chunk* sample : MixerSounds::instance()->samples) {
             EXPECT_EQ(sample, nullptr) << c.driver;
         }
         EXPECT_EQ(Mix_Playing(-1), 0) << c.driver;

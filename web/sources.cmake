@@ -11,5 +11,5 @@ set(WEB_GL_SOURCES ${WEB_GL_LAYER_SOURCES} ${WEB_SOURCE_DIR}/LegacyGl.cpp)
 # the touch scheme, plain code, then what meets the browser.
 set(WEB_POINTER_SOURCES ${WEB_SOURCE_DIR}/PagePointer.cpp ${WEB_SOURCE_DIR}/TouchGestures.cpp)
 set(WEB_PAGE_SOURCES ${WEB_POINTER_SOURCES} ${WEB_SOURCE_DIR}/EventLoop.cpp
-  ${WEB_SOURCE_DIR}/NoXWindow.cpp ${WEB_SOURCE_DIR}/Page.cpp ${WEB_SOURCE_DIR}/PageSound.cpp
-  ${WEB_SOURCE_DIR}/SystemCursor.cpp)
+  ${WEB_SOURCE_DIR}/GlutWindow.cpp ${WEB_SOURCE_DIR}/Page.cpp ${WEB_SOURCE_DIR}/PageSound.cpp
+  ${WEB_SOURCE_DIR}/PointerWarp.cpp)

@@ -164,11 +164,8 @@ void applyViewingGamma(Picture& picture) {
 // glpng's mode builds the whole mipmap chain, and the desktop keeps it. The
 // game minifies every texture with GL_LINEAR, which samples level 0 alone:
 // the browser, where the start-up is the player's wait, goes without it.
-#ifdef __EMSCRIPTEN__
-constexpr bool BUILD_MIPMAP_CHAIN = false;
-#else
-constexpr bool BUILD_MIPMAP_CHAIN = true;
-#endif
+// CMake says which this build is.
+constexpr bool BUILD_MIPMAP_CHAIN = ZAVRELLE_MIPMAP_CHAIN;
 
 GLint nextPowerOfTwo(GLint side, GLint largest) {
     GLint power = 1;

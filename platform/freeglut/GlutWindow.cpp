@@ -1,4 +1,4 @@
-#include "platform/freeglut/GlutWindow.h"
+#include "platform/GlutWindow.h"
 
 #include <GL/freeglut.h>
 

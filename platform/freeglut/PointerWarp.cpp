@@ -1,5 +1,5 @@
+#include "platform/GlutWindow.h"
 #include "platform/SystemCursor.h"
-#include "platform/freeglut/GlutWindow.h"
 
 #include <GL/freeglut.h>
 

@@ -1,6 +1,6 @@
 #include "platform/SystemCursor.h"
 
-#include "platform/freeglut/GlutWindow.h"
+#include "platform/GlutWindow.h"
 
 #include <windows.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/x11/GlutXWindow.h"
 
-#include "platform/PrintableText.h"
+#include "support/PrintableText.h"
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>

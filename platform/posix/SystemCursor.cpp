@@ -1,8 +1,12 @@
 #include "platform/SystemCursor.h"
 
-#include "platform/freeglut/GlutWindow.h"
+#include "platform/GlutWindow.h"
 
-#include <GL/freeglut.h>
+#include <GL/glut.h>
+
+// Linux's and the page's cursor is GLUT's, shown or hidden as the game's
+// counter says; the page's hidden cursor is the canvas's CSS cursor, which
+// glutSetCursor sets.
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/PrintableText.h"
+#include "support/PrintableText.h"
 
 std::string printable(const std::string& text) {
     static const char HEX[] = "0123456789abcdef";

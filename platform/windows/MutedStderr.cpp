@@ -1,0 +1,5 @@
+#include "platform/MutedStderr.h"
+
+MutedStderr::MutedStderr() {}
+
+MutedStderr::~MutedStderr() {}

@@ -1,0 +1,6 @@
+#include "sound/sdl/MixerSounds.h"
+
+MixerSounds* MixerSounds::instance() {
+    static MixerSounds* sounds = new MixerSounds();
+    return sounds;
+}
