@@ -8,6 +8,7 @@
 
 #include <GL/gl.h>
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
@@ -27,6 +28,9 @@ constexpr float LINE_SPACING = 1.5873016f;
 constexpr long long MAX_FONT_FILE_BYTES = 16LL << 20;
 constexpr const char* NO_FACE =
     "FT_New_Face failed (there is probably a problem with your font file)";
+// The font file may be perfectly good: the game had no descriptor left to open it with.
+constexpr const char* NO_DESCRIPTOR =
+    "zavrelle: the font cannot be opened: too many files are open";
 
 // No real glyph is more than a few ems across; a font that says otherwise
 // would cost gigabytes of texels.
@@ -224,8 +228,9 @@ void TextFont::init(const char* fileName, unsigned size) {
     // Read whole, with the file's bound, and only then handed to FreeType,
     // which keeps reading it from memory; it outlives the face.
     std::vector<unsigned char> file;
+    errno = 0;
     if (!readRegularFile(fileName, MAX_FONT_FILE_BYTES, file) || file.empty()) {
-        throw std::runtime_error(NO_FACE);
+        throw std::runtime_error(errno == EMFILE || errno == ENFILE ? NO_DESCRIPTOR : NO_FACE);
     }
     FT_Face rawFace;
     if (FT_New_Memory_Face(library.get(), file.data(), static_cast<FT_Long>(file.size()), 0,
@@ -244,7 +249,7 @@ void TextFont::init(const char* fileName, unsigned size) {
             advances[code] = penAdvance(face.get());
         }
     } catch (const std::bad_alloc&) {
-        throw std::runtime_error("Not enough memory for the font's glyphs");
+        throw std::runtime_error("zavrelle: not enough memory for the font's glyphs");
     }
 }
 

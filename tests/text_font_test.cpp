@@ -6,10 +6,14 @@
 #include FT_GLYPH_H
 
 #include <GL/gl.h>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -312,6 +316,34 @@ TEST(TextFont, AFontFileThatCannotBeOpenedGivesTheExactMessage) {
                          "FT_New_Face failed (there is probably a problem with your font file)");
         }
     }
+}
+
+TEST(TextFont, AGoodFontWithNoDescriptorLeftSaysSoInsteadOfBlamingTheFile) {
+    // Every descriptor the process may have, taken, under a low limit.
+    rlimit kept;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &kept), 0);
+    rlimit low = kept;
+    low.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> taken;
+    int fd;
+    while ((fd = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0) {
+        taken.push_back(fd);
+    }
+    int openError = errno;
+    std::string said = "nothing";
+    try {
+        TextFont font;
+        font.init(FONT_FILE, FONT_SIZE);
+    } catch (const std::runtime_error& error) {
+        said = error.what();
+    }
+    for (int descriptor : taken) {
+        close(descriptor);
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &kept), 0);
+    ASSERT_EQ(openError, EMFILE);
+    EXPECT_EQ(said, "zavrelle: the font cannot be opened: too many files are open");
 }
 
 TEST(TextFont, EveryDepthAndRowOrderOfBitmapGivesCoverageTopRowFirst) {

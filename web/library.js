@@ -98,9 +98,18 @@ mergeInto(LibraryManager.library, {
   // audio thread: the voices and the looping music are buffers of decoded
   // sound, played through one gain, which a mute turns down to nothing. A
   // pause suspends the whole context, which holds every sound where it is.
-  $pageSound: {context: null, gain: null, started: false, paused: false, voices: [],
-               sounding: [], music: null, request: null},
-  zavrelle_sound_open__deps: ['$pageSound'],
+  $pageSound: {context: null, gain: null, started: false, paused: false, closed: false,
+               voices: [], sounding: [], music: null, request: null},
+  // An Escape that is the very first gesture closes the context before the
+  // page's own listener gets to start it, and a closing context still calls
+  // itself suspended: it is never resumed, and what the browser may still
+  // refuse is nobody's fault.
+  $resumeSound__deps: ['$pageSound'],
+  $resumeSound: function() {
+    if (pageSound.closed) return;
+    pageSound.context.resume().catch(function() {});
+  },
+  zavrelle_sound_open__deps: ['$pageSound', '$resumeSound'],
   zavrelle_sound_open: function() {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
@@ -119,7 +128,7 @@ mergeInto(LibraryManager.library, {
     // the game is paused meanwhile.
     ['mousedown', 'keydown', 'touchend'].forEach(function(name) {
       document.addEventListener(name, function() {
-        if (!sound.started && !sound.paused && context.state === 'suspended') context.resume();
+        if (!sound.started && !sound.paused && context.state === 'suspended') resumeSound();
       }, true);
     });
     // For the page's hint that sound waits for a click.
@@ -129,7 +138,9 @@ mergeInto(LibraryManager.library, {
   zavrelle_sound_close__deps: ['$pageSound'],
   zavrelle_sound_close: function() {
     pageSound.request = null;
-    if (pageSound.context) pageSound.context.close();
+    if (!pageSound.context || pageSound.closed) return;
+    pageSound.closed = true;
+    pageSound.context.close();
   },
   zavrelle_sound_voice__deps: ['$pageSound'],
   zavrelle_sound_voice: function(number, samples, frames, channels, rate) {
@@ -183,14 +194,14 @@ mergeInto(LibraryManager.library, {
       if (sound.request === request) console.warn('Zavrelle plays without its music: ' + error.message);
     });
   },
-  zavrelle_sound_pause__deps: ['$pageSound'],
+  zavrelle_sound_pause__deps: ['$pageSound', '$resumeSound'],
   zavrelle_sound_pause: function(paused) {
     var sound = pageSound;
     sound.paused = !!paused;
     // Sound that never started waits for a gesture instead.
-    if (!sound.started) return;
+    if (!sound.started || sound.closed) return;
     if (paused) sound.context.suspend();
-    else sound.context.resume();
+    else resumeSound();
   },
   zavrelle_sound_mute__deps: ['$pageSound'],
   zavrelle_sound_mute: function(muted) {

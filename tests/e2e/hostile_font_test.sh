@@ -15,7 +15,7 @@ FT_Init_FreeType failed
 FT_Load_Glyph failed
 FT_Get_Glyph failed
 FT_Bitmap_Convert failed
-Not enough memory for the font's glyphs"
+zavrelle: not enough memory for the font's glyphs"
 
 # plays WHAT: the game shows its window, says nothing and quits on Escape.
 plays() {

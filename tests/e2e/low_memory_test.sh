@@ -12,7 +12,7 @@ if ldd "$GAME_BINARY" | grep -q libasan; then
 fi
 harness_start
 
-readonly FONT_NO_ROOM="Not enough memory for the font's glyphs"
+readonly FONT_NO_ROOM="zavrelle: not enough memory for the font's glyphs"
 readonly LIMITS_MB="300 350 400 450 500 600 800 1000 1500 2000 2300 2400 2500 3000"
 
 # A title that finds no room to load is drawn as a picture that cannot be

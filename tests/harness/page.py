@@ -10,6 +10,7 @@ import math
 import os
 import re
 import subprocess
+import sys
 import threading
 import time
 import traceback
@@ -21,6 +22,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.mouse_button import MouseButton
 from selenium.webdriver.common.by import By
+from selenium.common.exceptions import TimeoutException
 
 import colours
 
@@ -130,15 +132,26 @@ class Failure(Exception):
     pass
 
 
-def serve(folder):
-    """Serves folder on 127.0.0.1 at a free port; returns the server."""
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves a folder without a line a request."""
 
-    class Quiet(http.server.SimpleHTTPRequestHandler):
-        def log_message(self, *args):
-            pass
+    def log_message(self, *args):
+        pass
 
-    handler = functools.partial(Quiet, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    """A page that stops reading a file it refuses hangs up on the server,
+    which is no fault of the server's."""
+
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
+def serve(folder, handler=QuietHandler):
+    """Serves folder on 127.0.0.1 at a free port, through handler (a
+    QuietHandler); returns the server."""
+    server = QuietServer(("127.0.0.1", 0), functools.partial(handler, directory=folder))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
 
@@ -332,6 +345,16 @@ class Page:
 
     def panel_shown(self):
         return self.js("return !document.getElementById('panel').hidden")
+
+    def answers(self):
+        """Whether the tab still runs its scripts and draws: two of the
+        browser's animation frames come within SCREEN_WAIT."""
+        self.driver.set_script_timeout(LIMITS["SCREEN_WAIT"])
+        try:
+            return self.driver.execute_async_script(
+                "var done = arguments[0]; __probe.raf(function () { __probe.raf(function () { done(true); }); });")
+        except TimeoutException:
+            return False
 
 
 SHOT_DIR = os.environ.get("SHOT_DIR", ".")

@@ -3,7 +3,9 @@ offered as a download, which the Linux build checks to the digest the page
 shows; the same file chosen with "Watch a replay" plays back to it in the
 page; and the recordings made on Linux (tests/fixtures/replays) replay in the
 page to the digest they were recorded with, watched with ?replay=NAME and
-checked with ?check=NAME. Each is a tab of its own; a failing one says what
+checked with ?check=NAME. A file too large, missing, or named anywhere but
+beside the page is refused in one line naming it, before it is read, and
+the tab goes on answering. Each is a tab of its own; a failing one says what
 the page did.
 
     replay_test.py SITE_FOLDER DATA_FOLDER GAME_BINARY FIXTURE_FOLDER
@@ -15,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 import page  # noqa: E402
@@ -147,6 +150,114 @@ def test_checked(driver, server, name):
     return said
 
 
+# A file beside the page that is larger than any recording: a 1 GB sparse
+# file, whose size the server sends; one the server streams without a size,
+# for as long as the page reads it; one small enough to watch but too large
+# to check promptly in the tab; and one that is not there.
+HUGE = 1 << 30
+ENDLESS = "endless.zrp"
+TOO_LARGE = "larger than any recording (64 MiB)"
+TOO_LONG_TO_CHECK = "larger than the page checks (256 KiB)"
+# A refusal names the file first, then what is wrong with it.
+REFUSED = [
+    ("?replay=", "huge.zrp", TOO_LARGE),
+    ("?replay=", ENDLESS, TOO_LARGE),
+    ("?check=", "huge.zrp", TOO_LONG_TO_CHECK),
+    ("?check=", "long.zrp", TOO_LONG_TO_CHECK),
+    ("?replay=", "missing.zrp", "no such file beside the page"),
+]
+# Names that are no plain file beside the page, each of which the page must
+# refuse without fetching anything.
+ELSEWHERE = ["http://127.0.0.1:%(port)d/won.zrp", "//127.0.0.1:%(port)d/won.zrp", "../won.zrp",
+             "site/won.zrp", "..", "data:,ZAVRPLAY", "%%2e%%2e%%2fwon.zrp"]
+NO_NAME = "no plain file name"
+
+
+class Endless(page.QuietHandler):
+    """The site, where ENDLESS is an answer without a size that goes on for
+    as long as it is read."""
+
+    def do_GET(self):
+        if self.path.split("?")[0] != "/" + ENDLESS:
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.end_headers()
+        self.wfile.write(replay_files.header())
+        piece = b"f\x10" * 32768
+        while True:
+            self.wfile.write(piece)
+
+
+def refused(game, name, reason, what):
+    """The closing panel tells the replay as not played, in one line naming
+    the file, and the tab still answers."""
+    said = verdict(game, SCREEN_WAIT, what)
+    line = game.js("return document.getElementById('replayinfo').textContent")
+    ending = game.js("return document.getElementById('ending').textContent")
+    if not said.startswith(reason) or line != name + ": " + said or ending != "Replay not played":
+        raise Failure("%s: the panel says %r under %r, not %r" % (what, line, ending, name + ": " + reason))
+    if not game.answers():
+        raise Failure("%s: the tab no longer answers" % what)
+    return line
+
+
+def test_refused(driver, server, query, name, reason):
+    game = page.open_desktop_sized(driver, server, query + urllib.parse.quote(name))
+    line = refused(game, name, reason, query + name)
+    # Refused before the whole of it arrived.
+    read = game.js("return performance.getEntriesByType('resource').filter(function (e) {"
+                   " return e.name.endsWith('/' + arguments[0]); }).map(function (e) { return e.encodedBodySize; })",
+                   name)
+    if any(size > replay_files.LIMIT for size in read):
+        raise Failure("%s%s: the page read %s bytes of it" % (query, name, read))
+    return line
+
+
+def test_elsewhere(driver, server):
+    """No name but a plain file's beside the page is fetched."""
+    port = server.server_address[1]
+    seen = []
+    for name in (pattern % {"port": port} for pattern in ELSEWHERE):
+        game = page.open_desktop_sized(driver, server, "?replay=" + urllib.parse.quote(name, safe=""))
+        refused(game, name, NO_NAME, "?replay=" + name)
+        fetched = game.js("return performance.getEntriesByType('resource').map(function (e) { return e.name; })"
+                          ".filter(function (n) { return /won\\.zrp|ZAVRPLAY/.test(n); })")
+        if fetched:
+            raise Failure("?replay=%s fetched %s" % (name, fetched))
+        seen.append(name)
+    return "refused without a fetch: %s" % ", ".join(seen)
+
+
+def test_chosen_huge(driver, server, path):
+    """A 1 GB file chosen, and one of 64 MiB and a byte dropped on the page,
+    are refused by their size: the page stays, says so in one line naming
+    the file, and answers."""
+    game = page.open_desktop_sized(driver, server, "")
+    game.wait_picture(os.path.join(DATA, "images", "titlescreen.png"))
+    game.key("\ue00c")
+    panel(game, EXIT_WAIT, "the closing panel after Escape")
+    url = game.driver.current_url
+    note = "return document.getElementById('replaynote').hidden ? null : document.getElementById('replaynote').textContent"
+    chooser = game.driver.find_element(By.ID, "replayfile")
+    game.js("arguments[0].hidden = false", chooser)
+    chooser.send_keys(path)
+    wanted = "Not watched: %s: %s." % (os.path.basename(path), TOO_LARGE)
+    said = poll(SCREEN_WAIT, "the line on the chosen file", lambda: (game.js(note) == wanted, game.js(note)))
+    game.js("""var big = new Uint8Array(1 << 20), parts = [];
+        for (var i = 0; i < 64; i++) parts.push(big);
+        parts.push(new Uint8Array(1));
+        var moved = new DataTransfer();
+        moved.items.add(new File(parts, "dropped.zrp"));
+        window.dispatchEvent(new DragEvent("drop", {dataTransfer: moved, cancelable: true}));""")
+    dropped = "Not watched: dropped.zrp: %s." % TOO_LARGE
+    said = poll(SCREEN_WAIT, "the line on the dropped file", lambda: (game.js(note) == dropped, game.js(note)))
+    if not game.answers() or game.driver.current_url != url:
+        raise Failure("after the refusals the tab answers %s at %s" % (game.answers(), game.driver.current_url))
+    game.check_clean("refusing a chosen and a dropped file")
+    return said
+
+
 def main():
     folder = tempfile.mkdtemp()
     # The site, with the Linux recordings beside the page.
@@ -156,7 +267,15 @@ def main():
     fixtures = sorted(name for name in os.listdir(FIXTURES) if name.endswith(".zrp"))
     for name in fixtures:
         shutil.copy(os.path.join(FIXTURES, name), site)
-    server = page.serve(site)
+    with open(os.path.join(site, "huge.zrp"), "wb") as f:
+        f.truncate(HUGE)
+    with open(os.path.join(FIXTURES, "random.zrp"), "rb") as f:
+        played = f.read()
+    with open(os.path.join(site, "long.zrp"), "wb") as f:
+        # Two random games' records, one after the other, with no end.
+        start = replay_files.body_start(played)
+        f.write(played[:-13] + played[start:-13])
+    server = page.serve(site, Endless)
     # The page's own recording, once made, is the one the next case chooses.
     recorded = []
 
@@ -172,6 +291,10 @@ def main():
 
     cases = [("recorded", record), ("chosen", choose),
              ("watched won.zrp", lambda d: test_watched(d, server, "won.zrp"))]
+    cases += [("refused %s%s" % (query, name), lambda d, c=(query, name, reason): test_refused(d, server, *c))
+              for query, name, reason in REFUSED]
+    cases += [("names elsewhere", lambda d: test_elsewhere(d, server)),
+              ("chosen and dropped, too large", lambda d: test_chosen_huge(d, server, os.path.join(site, "huge.zrp")))]
     cases += [("checked " + name, lambda d, name=name: test_checked(d, server, name)) for name in fixtures]
     status = page.run_cases(cases)
     server.shutdown()
