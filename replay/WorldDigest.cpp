@@ -5,22 +5,9 @@
 #include "world/WorldObjects.h"
 
 #include <cstring>
+#include <unordered_map>
 
 namespace {
-
-// Where a link points: its position in the list, -1 for none, -2 for an
-// object that is in no list.
-int desireIndex(const Desire* d) {
-    if (d == nullptr) {
-        return -1;
-    }
-    for (std::size_t i = 0; i < desireList.desires.size(); ++i) {
-        if (desireList.desires[i].get() == d) {
-            return static_cast<int>(i);
-        }
-    }
-    return -2;
-}
 
 int buggyIndex(const Buggy* b) {
     const std::vector<Buggy>& pool = buggySwarm.buggies;
@@ -37,6 +24,16 @@ int buggyIndex(const Buggy* b) {
 // as its length, then each of its items.
 class Digest {
   public:
+    // The desires are numbered once, so that each link is found at once
+    // rather than by a search of the list: the digest stays linear in the
+    // world.
+    Digest() {
+        desireIndices.reserve(desireList.desires.size());
+        for (std::size_t i = 0; i < desireList.desires.size(); ++i) {
+            desireIndices.emplace(desireList.desires[i].get(), static_cast<int>(i));
+        }
+    }
+
     void add(std::uint64_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) {
             sum = (sum ^ ((value >> (8 * i)) & 0xFF)) * 1099511628211ULL;
@@ -65,6 +62,18 @@ class Digest {
     std::uint64_t sum = 14695981039346656037ULL;
 
   private:
+    // Where a link points: its position in the list, -1 for none, -2 for an
+    // object that is in no list.
+    int desireIndex(const Desire* d) const {
+        if (d == nullptr) {
+            return -1;
+        }
+        auto found = desireIndices.find(d);
+        return found != desireIndices.end() ? found->second : -2;
+    }
+
+    std::unordered_map<const Desire*, int> desireIndices;
+
     // The swarm's buggies and the list's desires are the objects
     // themselves; the other lists hold links.
     void addItem(const Buggy& b) { addFields(b); }
