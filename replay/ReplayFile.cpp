@@ -145,6 +145,14 @@ Read readRecord(const std::string& bytes, std::size_t& at, ReplayFile::Record& r
     return Read::OK;
 }
 
+// What a file beyond a bound is refused with, naming the bound.
+std::string overBound(bool frames) {
+    return frames ? "more than " + std::to_string(ReplayFile::MAX_FRAMES) +
+                        " frames, more than any game holds"
+                  : "more than " + std::to_string(ReplayFile::MAX_EVENTS) +
+                        " input events, more than any game holds";
+}
+
 } // namespace
 
 std::string ReplayFile::header(const std::string& gameVersion, std::uint32_t seed) {
@@ -282,6 +290,11 @@ bool ReplayFile::parseHeader(const std::string& data, std::string& error) {
         error = "corrupt: its header names no version of the game";
         return false;
     }
+    if (version != RULES_VERSION) {
+        error = "recorded under the rules of version " + version +
+                ", this game plays those of version " + RULES_VERSION;
+        return false;
+    }
     head.pos += length;
     head.fixed(SEED_BYTES, seedValue);
     gameVersion = version;
@@ -294,6 +307,7 @@ bool ReplayFile::parseBody(const std::string& data, std::string& error) {
     std::size_t at = bodyStart;
     frameCount = 0;
     checkCount = 0;
+    eventCount = 0;
     finished = false;
     finalDigest = 0;
     bool afterFrame = false;
@@ -317,6 +331,11 @@ bool ReplayFile::parseBody(const std::string& data, std::string& error) {
         afterFrame = record.tag == FRAME;
         frameCount += record.tag == FRAME;
         checkCount += record.tag == CHECK;
+        eventCount += record.tag != FRAME && record.tag != CHECK && record.tag != END;
+        if (frameCount > MAX_FRAMES || eventCount > MAX_EVENTS) {
+            error = overBound(frameCount > MAX_FRAMES);
+            return false;
+        }
         if (record.tag == END) {
             finished = true;
             finalDigest = record.digest;
