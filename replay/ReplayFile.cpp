@@ -145,12 +145,23 @@ Read readRecord(const std::string& bytes, std::size_t& at, ReplayFile::Record& r
     return Read::OK;
 }
 
-// What a file beyond a bound is refused with, naming the bound.
-std::string overBound(bool frames) {
-    return frames ? "more than " + std::to_string(ReplayFile::MAX_FRAMES) +
-                        " frames, more than any game holds"
-                  : "more than " + std::to_string(ReplayFile::MAX_EVENTS) +
-                        " input events, more than any game holds";
+// What a file beyond a bound is refused with, naming the bound; empty
+// within them all.
+std::string overBound(const ReplayFile& file) {
+    const struct {
+        std::uint32_t count, bound;
+        const char* what;
+    } counts[] = {
+        {file.frameCount, ReplayFile::MAX_FRAMES, " frames"},
+        {file.eventCount, ReplayFile::MAX_EVENTS, " input events"},
+        {file.checkCount, ReplayFile::MAX_CHECKS, " checks"},
+    };
+    for (const auto& c : counts) {
+        if (c.count > c.bound) {
+            return "more than " + std::to_string(c.bound) + c.what + ", more than any game holds";
+        }
+    }
+    return "";
 }
 
 } // namespace
@@ -332,8 +343,8 @@ bool ReplayFile::parseBody(const std::string& data, std::string& error) {
         frameCount += record.tag == FRAME;
         checkCount += record.tag == CHECK;
         eventCount += record.tag != FRAME && record.tag != CHECK && record.tag != END;
-        if (frameCount > MAX_FRAMES || eventCount > MAX_EVENTS) {
-            error = overBound(frameCount > MAX_FRAMES);
+        error = overBound(*this);
+        if (!error.empty()) {
             return false;
         }
         if (record.tag == END) {

@@ -47,10 +47,12 @@ class ReplayFile {
     static constexpr int MAX_BUTTON = 254;
     // How many frames apart the recorder writes the world's digest.
     static constexpr std::uint32_t CHECK_INTERVAL = 60;
-    // More than any game holds: over two hours at 500 frames a second, and
-    // as many input events. They bound the time a check of any file takes.
-    static constexpr std::uint32_t MAX_FRAMES = 1u << 22;
+    // More than any game holds: over an hour at 500 frames a second, twice
+    // as many input events, and a check every CHECK_INTERVAL frames. They
+    // bound the time a check of any file takes.
+    static constexpr std::uint32_t MAX_FRAMES = 1u << 21;
     static constexpr std::uint32_t MAX_EVENTS = 1u << 22;
+    static constexpr std::uint32_t MAX_CHECKS = MAX_FRAMES / CHECK_INTERVAL;
 
     enum Tag : unsigned char {
         MOVE = 'm',

@@ -204,6 +204,8 @@ TEST(ReplayFile, TakesUpToTheBoundsOfFramesAndEventsAndNoMore) {
          "more than " + std::to_string(ReplayFile::MAX_FRAMES) + " frames"},
         {"events", event, ReplayFile::MAX_EVENTS,
          "more than " + std::to_string(ReplayFile::MAX_EVENTS) + " input events"},
+        {"checks", frame + ReplayFile::check(1), ReplayFile::MAX_CHECKS,
+         "more than " + std::to_string(ReplayFile::MAX_CHECKS) + " checks"},
     };
     for (const Case& c : cases) {
         std::string bytes = header;
@@ -214,9 +216,12 @@ TEST(ReplayFile, TakesUpToTheBoundsOfFramesAndEventsAndNoMore) {
         ReplayFile file;
         std::string error;
         EXPECT_TRUE(file.parse(bytes, error)) << c.name << ": " << error;
-        EXPECT_EQ(c.record == frame ? file.frameCount : file.eventCount, c.bound) << c.name;
-        // One more, mixed in among the others or at the end.
-        bytes.insert(header.size(), c.record == frame ? event : frame);
+        std::uint32_t counted = c.record == frame   ? file.frameCount
+                                : c.record == event ? file.eventCount
+                                                    : file.checkCount;
+        EXPECT_EQ(counted, c.bound) << c.name;
+        // One more of another kind, among the others, is still a recording.
+        bytes.insert(header.size(), c.record == event ? frame : event);
         EXPECT_TRUE(file.parse(bytes, error)) << c.name << ": " << error;
         bytes += c.record;
         EXPECT_FALSE(file.parse(bytes, error)) << c.name;
