@@ -4,8 +4,9 @@
 #include "support/Random.h"
 #include "world/WorldObjects.h"
 
+#include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -24,14 +25,15 @@ int buggyIndex(const Buggy* b) {
 // as its length, then each of its items.
 class Digest {
   public:
-    // The desires are numbered once, so that each link is found at once
-    // rather than by a search of the list: the digest stays linear in the
-    // world.
+    // The desires are numbered once, by address, so that each link is found
+    // by a binary search rather than a walk of the list: the digest stays
+    // linear in the world, give or take a logarithm.
     Digest() {
         desireIndices.reserve(desireList.desires.size());
         for (std::size_t i = 0; i < desireList.desires.size(); ++i) {
-            desireIndices.emplace(desireList.desires[i].get(), static_cast<int>(i));
+            desireIndices.emplace_back(desireList.desires[i].get(), static_cast<int>(i));
         }
+        std::sort(desireIndices.begin(), desireIndices.end());
     }
 
     void add(std::uint64_t value, int bytes) {
@@ -68,11 +70,12 @@ class Digest {
         if (d == nullptr) {
             return -1;
         }
-        auto found = desireIndices.find(d);
-        return found != desireIndices.end() ? found->second : -2;
+        auto found =
+            std::lower_bound(desireIndices.begin(), desireIndices.end(), std::make_pair(d, 0));
+        return found != desireIndices.end() && found->first == d ? found->second : -2;
     }
 
-    std::unordered_map<const Desire*, int> desireIndices;
+    std::vector<std::pair<const Desire*, int>> desireIndices;
 
     // The swarm's buggies and the list's desires are the objects
     // themselves; the other lists hold links.
