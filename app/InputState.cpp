@@ -95,7 +95,7 @@ void handlePlayButton(float worldX, float worldY, bool left, bool middle, bool r
         blower.endTurn();
     } else if (middle) {
         buggySwarm.scatter();
-    } else if (right) {
+    } else if (right && !desireList.full()) {
         // Anywhere in the field, even where the blower cannot go.
         Desire* d = new Desire();
         d->setPosition(worldX, worldY);

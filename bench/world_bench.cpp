@@ -1,6 +1,8 @@
+#include "replay/WorldDigest.h"
 #include "support/Random.h"
 #include "tests/FreshWorld.h"
 #include "world/Desire.h"
+#include "world/DesireList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,6 +67,34 @@ void OneFrameOfALargerWorld(benchmark::State& state) {
     state.counters["buggies"] = count;
 }
 BENCHMARK(OneFrameOfALargerWorld)->Arg(200)->Arg(2000)->Arg(20000);
+
+// The game a few seconds in with count desires, dropped at random over the
+// field as right clicks drop them, and a second more for the buggies to go
+// to them; beyond the list's bound too, which no click reaches.
+void gameWithDesires(int count) {
+    gameUnderWay();
+    while (static_cast<int>(desireList.desires.size()) < count) {
+        Desire* d = new Desire();
+        d->setPosition(randomFloat(-50, 50), randomFloat(0, 75));
+        desireList.add(d);
+        buggySwarm.registerDesire(d);
+    }
+    for (int i = 0; i < 60; ++i) {
+        stepWorld(FRAME_TIME);
+    }
+}
+
+// The digest of the world that a recording checks, and that a check of
+// one computes: linear in the desires.
+void TheWorldDigest(benchmark::State& state) {
+    int count = static_cast<int>(state.range(0));
+    gameWithDesires(count);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(worldDigest());
+    }
+    state.counters["desires"] = static_cast<double>(desireList.desires.size());
+}
+BENCHMARK(TheWorldDigest)->Arg(10)->Arg(1000)->Arg(static_cast<int>(DesireList::MAX_DESIRES));
 
 void TheAirConeAlone(benchmark::State& state) {
     gameUnderWay();

@@ -21,7 +21,7 @@ void finishAtExit() {
 GameRecorder* GameRecorder::active = nullptr;
 
 bool GameRecorder::start(const std::string& path, std::uint32_t seed, std::string& error) {
-    return startAs(ZAVRELLE_VERSION, path, seed, error);
+    return startAs(ReplayFile::RULES_VERSION, path, seed, error);
 }
 
 bool GameRecorder::startAs(const std::string& gameVersion, const std::string& path,

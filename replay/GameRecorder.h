@@ -13,7 +13,7 @@
 // ends.
 class GameRecorder : public GameHook {
   public:
-    // Opens the file, writes its header with this build's version and hooks
+    // Opens the file, writes its header with the rules' version and hooks
     // the recorder to the game; error says why it could not.
     static bool start(const std::string& path, std::uint32_t seed, std::string& error);
     // The same, with a header that names gameVersion instead: a recording

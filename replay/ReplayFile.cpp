@@ -145,6 +145,25 @@ Read readRecord(const std::string& bytes, std::size_t& at, ReplayFile::Record& r
     return Read::OK;
 }
 
+// What a file beyond a bound is refused with, naming the bound; empty
+// within them all.
+std::string overBound(const ReplayFile& file) {
+    const struct {
+        std::uint32_t count, bound;
+        const char* what;
+    } counts[] = {
+        {file.frameCount, ReplayFile::MAX_FRAMES, " frames"},
+        {file.eventCount, ReplayFile::MAX_EVENTS, " input events"},
+        {file.checkCount, ReplayFile::MAX_CHECKS, " checks"},
+    };
+    for (const auto& c : counts) {
+        if (c.count > c.bound) {
+            return "more than " + std::to_string(c.bound) + c.what + ", more than any game holds";
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 std::string ReplayFile::header(const std::string& gameVersion, std::uint32_t seed) {
@@ -282,6 +301,11 @@ bool ReplayFile::parseHeader(const std::string& data, std::string& error) {
         error = "corrupt: its header names no version of the game";
         return false;
     }
+    if (version != RULES_VERSION) {
+        error = "recorded under the rules of version " + version +
+                ", this game plays those of version " + RULES_VERSION;
+        return false;
+    }
     head.pos += length;
     head.fixed(SEED_BYTES, seedValue);
     gameVersion = version;
@@ -294,6 +318,7 @@ bool ReplayFile::parseBody(const std::string& data, std::string& error) {
     std::size_t at = bodyStart;
     frameCount = 0;
     checkCount = 0;
+    eventCount = 0;
     finished = false;
     finalDigest = 0;
     bool afterFrame = false;
@@ -317,6 +342,11 @@ bool ReplayFile::parseBody(const std::string& data, std::string& error) {
         afterFrame = record.tag == FRAME;
         frameCount += record.tag == FRAME;
         checkCount += record.tag == CHECK;
+        eventCount += record.tag != FRAME && record.tag != CHECK && record.tag != END;
+        error = overBound(*this);
+        if (!error.empty()) {
+            return false;
+        }
         if (record.tag == END) {
             finished = true;
             finalDigest = record.digest;

@@ -9,8 +9,9 @@
 // A recorded game, as the recorder writes it and the replay reads it.
 //
 // The header: the eight bytes "ZAVRPLAY", the format version (16 bits), the
-// game's version (one byte of length, then that many printable characters)
-// and the seed of the random source (32 bits). Then the records, each a tag
+// version of the rules the game was played under (one byte of length, then
+// that many printable characters) and the seed of the random source (32
+// bits). Then the records, each a tag
 // byte and what follows it, in the order the game met them:
 //
 //   'm' x y            the pointer moved with no button held (window pixels)
@@ -33,6 +34,11 @@ class ReplayFile {
     static constexpr std::size_t MAGIC_LENGTH = sizeof MAGIC - 1;
     static constexpr std::uint16_t FORMAT_VERSION = 1;
     static constexpr std::size_t MAX_VERSION_LENGTH = 32;
+    // The release that last changed the world's rules (any change that moves
+    // the digests), which every recording names: a game played under other
+    // rules cannot replay as it was played. Later releases that keep the
+    // rules keep it, so a recording reads the same in each of them.
+    static constexpr char RULES_VERSION[] = "1.0.0";
     // Hours of play at hundreds of frames a second; anything larger is no
     // recording of this game, and is not read into memory.
     static constexpr std::size_t MAX_BYTES = 64u << 20;
@@ -41,6 +47,12 @@ class ReplayFile {
     static constexpr int MAX_BUTTON = 254;
     // How many frames apart the recorder writes the world's digest.
     static constexpr std::uint32_t CHECK_INTERVAL = 60;
+    // More than any game holds: over an hour at 500 frames a second, twice
+    // as many input events, and a check every CHECK_INTERVAL frames. They
+    // bound the time a check of any file takes.
+    static constexpr std::uint32_t MAX_FRAMES = 1u << 21;
+    static constexpr std::uint32_t MAX_EVENTS = 1u << 22;
+    static constexpr std::uint32_t MAX_CHECKS = MAX_FRAMES / CHECK_INTERVAL;
 
     enum Tag : unsigned char {
         MOVE = 'm',
@@ -88,6 +100,7 @@ class ReplayFile {
     std::uint32_t seed = 0;
     std::uint32_t frameCount = 0;
     std::uint32_t checkCount = 0;
+    std::uint32_t eventCount = 0;
     // Whether the file ends with the end record, and the digest it holds.
     bool finished = false;
     std::uint64_t finalDigest = 0;
@@ -95,7 +108,8 @@ class ReplayFile {
   private:
     // Checks the header; on success, the records start at bodyStart.
     bool parseHeader(const std::string& data, std::string& error);
-    // Checks every record from bodyStart and counts the frames and checks.
+    // Checks every record from bodyStart and counts the frames, checks and
+    // events, up to their bounds.
     bool parseBody(const std::string& data, std::string& error);
 
     std::string bytes;

@@ -4,23 +4,11 @@
 #include "support/Random.h"
 #include "world/WorldObjects.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
-
-// Where a link points: its position in the list, -1 for none, -2 for an
-// object that is in no list.
-int desireIndex(const Desire* d) {
-    if (d == nullptr) {
-        return -1;
-    }
-    for (std::size_t i = 0; i < desireList.desires.size(); ++i) {
-        if (desireList.desires[i].get() == d) {
-            return static_cast<int>(i);
-        }
-    }
-    return -2;
-}
 
 int buggyIndex(const Buggy* b) {
     const std::vector<Buggy>& pool = buggySwarm.buggies;
@@ -37,6 +25,17 @@ int buggyIndex(const Buggy* b) {
 // as its length, then each of its items.
 class Digest {
   public:
+    // The desires are numbered once, by address, so that each link is found
+    // by a binary search rather than a walk of the list: the digest stays
+    // linear in the world, give or take a logarithm.
+    Digest() {
+        desireIndices.reserve(desireList.desires.size());
+        for (std::size_t i = 0; i < desireList.desires.size(); ++i) {
+            desireIndices.emplace_back(desireList.desires[i].get(), static_cast<int>(i));
+        }
+        std::sort(desireIndices.begin(), desireIndices.end());
+    }
+
     void add(std::uint64_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) {
             sum = (sum ^ ((value >> (8 * i)) & 0xFF)) * 1099511628211ULL;
@@ -65,6 +64,19 @@ class Digest {
     std::uint64_t sum = 14695981039346656037ULL;
 
   private:
+    // Where a link points: its position in the list, -1 for none, -2 for an
+    // object that is in no list.
+    int desireIndex(const Desire* d) const {
+        if (d == nullptr) {
+            return -1;
+        }
+        auto found =
+            std::lower_bound(desireIndices.begin(), desireIndices.end(), std::make_pair(d, 0));
+        return found != desireIndices.end() && found->first == d ? found->second : -2;
+    }
+
+    std::vector<std::pair<const Desire*, int>> desireIndices;
+
     // The swarm's buggies and the list's desires are the objects
     // themselves; the other lists hold links.
     void addItem(const Buggy& b) { addFields(b); }

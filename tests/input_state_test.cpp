@@ -4,6 +4,7 @@
 #include "app/FrameClock.h"
 
 #include "platform/SystemCursor.h"
+#include "replay/WorldDigest.h"
 #include "tests/FreshWorld.h"
 #include "tests/GlWindow.h"
 #include "tests/WorldPrinting.h"
@@ -175,6 +176,33 @@ TEST(InputState, ARightClickBesideTheEdgePutsDownADesireThatEveryBuggyRedraws) {
     }
     EXPECT_GT(drewIt, 40);
     EXPECT_LT(drewIt, 100);
+}
+
+// Right clicks drop desires up to the list's bound and nothing after it:
+// neither a desire nor a random draw nor a buggy sent elsewhere.
+TEST(InputState, RightClicksDropNoDesireBeyondTheBound) {
+    freshWorld(38);
+    input().onMove(512, 384);
+    while (desireList.desires.size() < DesireList::MAX_DESIRES) {
+        press(GLUT_RIGHT_BUTTON);
+        release(GLUT_RIGHT_BUTTON);
+    }
+    ASSERT_EQ(buggySwarm.desires.size(), DesireList::MAX_DESIRES);
+    std::uint64_t before = worldDigest();
+    for (int i = 0; i < 100; ++i) {
+        press(GLUT_RIGHT_BUTTON);
+        release(GLUT_RIGHT_BUTTON);
+    }
+    EXPECT_EQ(desireList.desires.size(), DesireList::MAX_DESIRES);
+    EXPECT_EQ(buggySwarm.desires.size(), DesireList::MAX_DESIRES);
+    EXPECT_EQ(worldDigest(), before);
+
+    // Once one is carried off, a right click drops one again.
+    desireList.desires.front()->carriedOff = true;
+    desireList.update(0);
+    ASSERT_EQ(desireList.desires.size(), DesireList::MAX_DESIRES - 1);
+    press(GLUT_RIGHT_BUTTON);
+    EXPECT_EQ(desireList.desires.size(), DesireList::MAX_DESIRES);
 }
 
 TEST(InputState, TheMiddleButtonScattersTheSwarm) {

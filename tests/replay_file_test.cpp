@@ -16,7 +16,7 @@ namespace {
 const std::uint32_t SEED = 20261219;
 
 std::string sampleGame() {
-    std::string bytes = ReplayFile::header("1.0.0", SEED);
+    std::string bytes = ReplayFile::header(ReplayFile::RULES_VERSION, SEED);
     bytes += ReplayFile::motion(ReplayFile::MOVE, 512, 384);
     bytes += ReplayFile::buttonEvent(0, 0, 512, 384);
     bytes += ReplayFile::frame(16);
@@ -33,7 +33,7 @@ std::string sampleGame() {
 // Where each record of the sample starts, and where the file ends.
 std::vector<std::size_t> recordStarts() {
     std::vector<std::size_t> starts;
-    std::string bytes = ReplayFile::header("1.0.0", SEED);
+    std::string bytes = ReplayFile::header(ReplayFile::RULES_VERSION, SEED);
     for (const std::string& record :
          {ReplayFile::motion(ReplayFile::MOVE, 512, 384), ReplayFile::buttonEvent(0, 0, 512, 384),
           ReplayFile::frame(16), ReplayFile::check(0x0123456789ABCDEFULL),
@@ -54,7 +54,7 @@ TEST(ReplayFile, ReadsBackEveryRecordAsWritten) {
     ReplayFile file;
     std::string error;
     ASSERT_TRUE(file.parse(sampleGame(), error)) << error;
-    EXPECT_EQ(file.gameVersion, "1.0.0");
+    EXPECT_EQ(file.gameVersion, ReplayFile::RULES_VERSION);
     EXPECT_EQ(file.seed, SEED);
     EXPECT_EQ(file.frameCount, 2u);
     EXPECT_EQ(file.checkCount, 1u);
@@ -121,7 +121,7 @@ TEST(ReplayFile, EveryPrefixAtARecordBoundaryIsARecording) {
 }
 
 TEST(ReplayFile, RefusesEveryKindOfBadFile) {
-    std::string header = ReplayFile::header("1.0.0", SEED);
+    std::string header = ReplayFile::header(ReplayFile::RULES_VERSION, SEED);
     std::string good = sampleGame();
     auto withByte = [&good](std::size_t at, char value) {
         std::string bad = good;
@@ -171,6 +171,61 @@ TEST(ReplayFile, RefusesEveryKindOfBadFile) {
         EXPECT_FALSE(file.parse(c.bytes, error)) << c.name;
         EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << c.name;
+    }
+}
+
+// A recording names the rules it was played under; under any other rules it
+// cannot replay as played, and is refused in a line that names both.
+TEST(ReplayFile, RefusesARecordingOfOtherRulesNamingBoth) {
+    for (const char* other : {"0.1.0", "1.0.1", "random-game", ""}) {
+        std::string bytes = ReplayFile::header(other, SEED) + ReplayFile::frame(16);
+        ReplayFile file;
+        std::string error;
+        EXPECT_FALSE(file.parse(bytes, error)) << other;
+        EXPECT_EQ(error, std::string("recorded under the rules of version ") + other +
+                             ", this game plays those of version " + ReplayFile::RULES_VERSION);
+    }
+}
+
+// What no game holds is refused before any of it plays, so that a check of
+// any file has a bound on its time; the bound itself is a recording.
+TEST(ReplayFile, TakesUpToTheBoundsOfFramesAndEventsAndNoMore) {
+    std::string header = ReplayFile::header(ReplayFile::RULES_VERSION, SEED);
+    std::string frame = ReplayFile::frame(0);
+    std::string event = ReplayFile::keyEvent('1');
+    struct Case {
+        const char* name;
+        std::string record;
+        std::uint32_t bound;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"frames", frame, ReplayFile::MAX_FRAMES,
+         "more than " + std::to_string(ReplayFile::MAX_FRAMES) + " frames"},
+        {"events", event, ReplayFile::MAX_EVENTS,
+         "more than " + std::to_string(ReplayFile::MAX_EVENTS) + " input events"},
+        {"checks", frame + ReplayFile::check(1), ReplayFile::MAX_CHECKS,
+         "more than " + std::to_string(ReplayFile::MAX_CHECKS) + " checks"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = header;
+        bytes.reserve(header.size() + c.record.size() * (c.bound + 1));
+        for (std::uint32_t i = 0; i < c.bound; ++i) {
+            bytes += c.record;
+        }
+        ReplayFile file;
+        std::string error;
+        EXPECT_TRUE(file.parse(bytes, error)) << c.name << ": " << error;
+        std::uint32_t counted = c.record == frame   ? file.frameCount
+                                : c.record == event ? file.eventCount
+                                                    : file.checkCount;
+        EXPECT_EQ(counted, c.bound) << c.name;
+        // One more of another kind, among the others, is still a recording.
+        bytes.insert(header.size(), c.record == event ? frame : event);
+        EXPECT_TRUE(file.parse(bytes, error)) << c.name << ": " << error;
+        bytes += c.record;
+        EXPECT_FALSE(file.parse(bytes, error)) << c.name;
+        EXPECT_EQ(error, c.says + ", more than any game holds") << c.name;
     }
 }
 

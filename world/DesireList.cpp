@@ -61,3 +61,7 @@ int DesireList::threshold() const {
     }
     return static_cast<int>(desires.back()->radius * Desire::CARRIERS_PER_RADIUS);
 }
+
+bool DesireList::full() const {
+    return desires.size() >= MAX_DESIRES;
+}

@@ -2,6 +2,7 @@
 
 #include "world/Desire.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,11 @@
 // buggies have carried off the last one.
 class DesireList {
   public:
+    // More than a player ever drops: a game has two to begin with and a
+    // few dozen at its busiest. Beyond it a right click drops nothing, so
+    // that no input makes a frame's work or memory grow without end.
+    static constexpr std::size_t MAX_DESIRES = 256;
+
     DesireList();
 
     // The list owns d from now on.
@@ -18,6 +24,8 @@ class DesireList {
     // What the player must bring the buggies down to: the carriers that the
     // last listed desire needs.
     int threshold() const;
+    // Whether the list holds MAX_DESIRES, and the player can drop no more.
+    bool full() const;
 
     std::vector<std::unique_ptr<Desire>> desires;
 };

@@ -141,10 +141,10 @@ int main(int argc, char** argv) {
     rebuildWorld(seed);
     clock->startGame();
 
-    // Named apart from the game's versions, so that the file keeps its
-    // bytes from one version to the next.
+    // The header names the rules, not the release, so that the file keeps
+    // its bytes from one version to the next.
     std::string error;
-    if (!GameRecorder::startAs("random-game", argv[3], seed, error)) {
+    if (!GameRecorder::start(argv[3], seed, error)) {
         std::fprintf(stderr, "%s: %s\n", argv[3], error.c_str());
         return 1;
     }
