@@ -14,11 +14,14 @@ const char SEED_OPTION[] = "--seed";
 struct FileOption {
     const char* name;
     std::string CommandLine::*file;
+    // Whether the recording may replace a file that exists.
+    bool replaces;
 };
 const FileOption FILE_OPTIONS[] = {
-    {"--record", &CommandLine::recordFile},
-    {"--replay", &CommandLine::replayFile},
-    {"--check-replay", &CommandLine::checkFile},
+    {"--record", &CommandLine::recordFile, false},
+    {"--record-over", &CommandLine::recordFile, true},
+    {"--replay", &CommandLine::replayFile, false},
+    {"--check-replay", &CommandLine::checkFile, false},
 };
 
 // "--name FILE" or "--name=FILE": true when arg is the option, having taken
@@ -40,6 +43,7 @@ bool takeFile(const FileOption& option, int argc, char** argv, int& i, CommandLi
         }
     } else {
         line.*option.file = file;
+        line.recordOver = line.recordOver || option.replaces;
     }
     return true;
 }
@@ -136,8 +140,8 @@ std::string CommandLine::version() {
 
 std::string CommandLine::usage() {
     std::string text =
-        "Usage: zavrelle [--seed N] [--record FILE] [GLUT options, such as -display\n"
-        "                DISPLAY]\n"
+        "Usage: zavrelle [--seed N] [--record FILE | --record-over FILE] [GLUT options,\n"
+        "                such as -display DISPLAY]\n"
         "       zavrelle --replay FILE | --check-replay FILE\n"
         "       zavrelle --help | --version\n"
         "\n"
@@ -158,13 +162,19 @@ std::string CommandLine::usage() {
         "  --seed N           start the random source from N (0 to 4294967295)\n"
         "                     instead of the clock, to play the same start again\n"
         "  --record FILE      write the game as it is played into FILE: its seed,\n"
-        "                     every frame's time and every input event\n"
+        "                     every frame's time and every input event; a relative\n"
+        "                     name is in the current folder, and an existing FILE\n"
+        "                     is left alone (the game ends with status 1)\n"
+        "  --record-over FILE the same, replacing FILE if it exists\n"
         "  --replay FILE      play a recorded game back in the window, at its own\n"
         "                     pace (P pauses it, Escape ends it), and say whether\n"
-        "                     it played out as recorded (status 1 when not)\n"
+        "                     it played out as recorded\n"
         "  --check-replay FILE  step a recorded game without a window, as fast as\n"
         "                     it goes, and print the world's final digest and\n"
-        "                     whether it played out as recorded (status 1 when not)\n"
+        "                     whether it played out as recorded\n"
+        "                     Replay status: 0 a match, 3 a match as far as a\n"
+        "                     recording cut short goes, 1 a difference or a file\n"
+        "                     that cannot be read\n"
         "  --help             show this text and exit\n"
         "  --version          show the version and exit\n"
         "\n"

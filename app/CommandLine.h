@@ -17,10 +17,12 @@ class CommandLine {
     bool showVersion = false;
     bool seeded = false;
     std::uint32_t seed = 0;
-    // The files of --record, --replay and --check-replay; empty when not given.
+    // The files of --record (or --record-over), --replay and --check-replay; empty when not given.
     std::string recordFile;
     std::string replayFile;
     std::string checkFile;
+    // --record-over FILE: the recording may replace a file of that name.
+    bool recordOver = false;
     // Set when an option is misused; says what was wrong.
     std::string error;
 };

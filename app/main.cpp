@@ -18,6 +18,7 @@
 #include <GL/glut.h>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -66,9 +67,19 @@ std::uint32_t buildWorld(const CommandLine& options) {
     return seed;
 }
 
-bool startRecording(const std::string& file, std::uint32_t seed) {
+// A relative name means the folder the player started in, not the data
+// folder the game moves to.
+std::string fromHere(const std::string& file) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(file, error);
+    return file.empty() || error ? file : full.string();
+}
+
+// Once the window is open: a start that fails before leaves every file as
+// it was.
+bool startRecording(const std::string& file, bool replace, std::uint32_t seed) {
     std::string error;
-    return file.empty() || usable(GameRecorder::start(file, seed, error), file, error);
+    return file.empty() || usable(GameRecorder::start(file, replace, seed, error), file, error);
 }
 
 void openWindow(int& argc, char** argv) {
@@ -115,10 +126,14 @@ int main(int argc, char** argv) {
         // The world alone, with no window, no picture and no sound.
         return GameReplay::active->checkHeadless();
     }
-    if (!enterDataFolder() || !startRecording(options.recordFile, seed)) {
+    std::string recording = fromHere(options.recordFile);
+    if (!enterDataFolder()) {
         return 1;
     }
     openWindow(argc, argv);
+    if (!startRecording(recording, options.recordOver, seed)) {
+        return 1;
+    }
     takeEvents();
     if (!loadOrSayWhy([] { FrameClock::instance()->init(); })) {
         return 1;

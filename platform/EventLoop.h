@@ -3,8 +3,6 @@
 // What GLUT's loop does one way on the desktop (platform/freeglut) and
 // another in a page (platform/web).
 
-#include <cstdio>
-
 // Readies the loop for the game, once its callbacks are registered: a held
 // key gives one key event, not a stream of repeats; in a page the program
 // also lives on between events, even while no timer is waiting (paused).
@@ -35,9 +33,3 @@ void callWhenIdle(void (*work)());
 // page it returns at once, since the browser calls the idle loop from its
 // timers and draws each frame on its own animation frame.
 void restIdleLoop(int milliseconds);
-
-// Puts what has been written to file on the disk at once, so that a game
-// cut off leaves it whole. A page keeps its files in its own memory and
-// offers one only once the game has ended: there a flush would be a copy
-// that nobody reads, and nothing is done.
-void flushAsWritten(std::FILE* file);

@@ -1,18 +1,25 @@
 #include "replay/GameRecorder.h"
 
 #include "platform/EventLoop.h"
+#include "platform/RecordingFile.h"
 #include "replay/ReplayFile.h"
 #include "replay/WorldDigest.h"
+#include "support/PrintableText.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
 void finishAtExit() {
-    if (GameRecorder::active != nullptr) {
-        GameRecorder::active->finish();
+    GameRecorder* recorder = GameRecorder::active;
+    if (recorder != nullptr && !recorder->finish()) {
+        // A way out that is no ordinary end of the game (the window closed)
+        // exits with 0; the status must still say that the recording failed.
+        std::fflush(nullptr);
+        std::_Exit(GameRecorder::RECORDING_FAILED);
     }
 }
 
@@ -20,22 +27,16 @@ void finishAtExit() {
 
 GameRecorder* GameRecorder::active = nullptr;
 
-bool GameRecorder::start(const std::string& path, std::uint32_t seed, std::string& error) {
-    return startAs(ReplayFile::RULES_VERSION, path, seed, error);
-}
-
-bool GameRecorder::startAs(const std::string& gameVersion, const std::string& path,
-                           std::uint32_t seed, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = std::strerror(errno);
+bool GameRecorder::start(const std::string& path, bool replace, std::uint32_t seed,
+                         std::string& error) {
+    int opened = createRecordingFile(path.c_str(), replace, error);
+    if (opened < 0) {
         return false;
     }
     active = new GameRecorder();
-    active->out = file;
+    active->file = opened;
     active->path = path;
-    active->write(ReplayFile::header(gameVersion, seed));
-    std::fflush(file);
+    active->write(ReplayFile::header(ReplayFile::RULES_VERSION, seed));
     GameHook::active = active;
     // Registered after the world's objects were built, so it runs before
     // they are destroyed: the end's digest still finds them.
@@ -54,38 +55,59 @@ bool GameRecorder::playerInput(const PlayerInput& input) {
 }
 
 void GameRecorder::frameStepped(std::uint32_t gapMs) {
-    write(ReplayFile::frame(gapMs));
+    std::string records = ReplayFile::frame(gapMs);
     ++frames;
     if (frames % ReplayFile::CHECK_INTERVAL == 0) {
-        write(ReplayFile::check(worldDigest()));
+        records += ReplayFile::check(worldDigest());
     }
-    // Whole frames reach the disk, so a game that ends without a word
-    // leaves a recording that plays up to its last frame.
-    if (out != nullptr) {
-        flushAsWritten(out);
+    write(records);
+}
+
+bool GameRecorder::gameEnds() {
+    if (finish()) {
+        return true;
     }
+    leaveGame(RECORDING_FAILED);
+    return false;
 }
 
 void GameRecorder::write(const std::string& record) {
-    if (out == nullptr) {
-        return;
-    }
-    if (std::fwrite(record.data(), 1, record.size(), out) != record.size()) {
-        // The game goes on unrecorded; what was written stays a whole recording.
-        std::fprintf(stderr, "zavrelle: %s: the recording stopped: %s\n", path.c_str(),
-                     std::strerror(errno));
-        std::fclose(out);
-        out = nullptr;
+    // One write of whole records, through no buffer: a game killed between
+    // two writes leaves none of them cut.
+    std::size_t done = 0;
+    while (file >= 0 && done < record.size()) {
+        long long wrote = writeToRecordingFile(file, record.data() + done, record.size() - done);
+        if (wrote <= 0) {
+            stop(wrote < 0 ? std::strerror(errno) : "nothing could be written");
+            return;
+        }
+        done += static_cast<std::size_t>(wrote);
     }
 }
 
-void GameRecorder::finish() {
-    write(ReplayFile::end(frames, worldDigest()));
-    if (out != nullptr) {
-        std::fclose(out);
-        out = nullptr;
+void GameRecorder::stop(const std::string& why) {
+    // The game goes on unrecorded; what was written plays up to its last
+    // whole frame.
+    std::fprintf(stderr, "zavrelle: %s: the recording stopped: %s\n", printable(path).c_str(),
+                 why.c_str());
+    if (file >= 0) {
+        closeRecordingFile(file);
+    }
+    file = -1;
+    failed = true;
+}
+
+bool GameRecorder::finish() {
+    if (file >= 0) {
+        write(ReplayFile::end(frames, worldDigest()));
+    }
+    int closing = file;
+    file = -1;
+    if (closing >= 0 && !closeRecordingFile(closing)) {
+        stop(std::strerror(errno));
     }
     if (GameHook::active == this) {
         GameHook::active = nullptr;
     }
+    return !failed;
 }

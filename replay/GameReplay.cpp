@@ -44,7 +44,7 @@ bool frameDue(const GameReplay& replay) {
 void endWindowed(const GameReplay& replay) {
     std::printf("zavrelle: %s\n", replay.verdict().c_str());
     std::fflush(stdout);
-    leaveGame(replay.differs ? 1 : 0);
+    leaveGame(replay.exitStatus());
 }
 
 // Whether a held replay's window is seen again, as GLUT last reported it.
@@ -170,7 +170,7 @@ bool GameReplay::plays() const {
 int GameReplay::checkHeadless() {
     playHeadless();
     std::printf("zavrelle: %s\n", verdict().c_str());
-    return differs ? 1 : 0;
+    return exitStatus();
 }
 
 void GameReplay::playHeadless(std::uint32_t maxFrames) {
@@ -250,10 +250,22 @@ std::string GameReplay::verdict() const {
                std::to_string(file.frameCount) + ", matching so far (digest " + hex(worldDigest()) +
                ")";
     }
+    if (file.cutAt != 0) {
+        return "the replay matched up to frame " + std::to_string(frame) +
+               ", where the recording is cut short at byte " + std::to_string(file.cutAt) +
+               " (digest " + hex(digest) + ")";
+    }
     if (!file.finished) {
         return "the replay matched up to frame " + std::to_string(frame) +
                ", where the recording stops without its end (digest " + hex(digest) + ")";
     }
     return "the replay matched (digest " + hex(digest) + ", " + std::to_string(frame) +
            " frames, " + std::to_string(file.checkCount) + " checks)";
+}
+
+int GameReplay::exitStatus() const {
+    if (differs) {
+        return 1;
+    }
+    return over && !file.finished ? CUT_MATCH : 0;
 }

@@ -60,6 +60,11 @@ class GameReplay : public GameHook {
     void compare(std::uint64_t recorded);
     // One line on how the replay went.
     std::string verdict() const;
+    // The status the game ends with: 0 when it played out as recorded (or
+    // as far as the player watched), CUT_MATCH when it did up to where a
+    // recording without its end stops, 1 when it differs.
+    int exitStatus() const;
+    static constexpr int CUT_MATCH = 3;
 
     ReplayFile file;
     std::uint32_t frame = 0;

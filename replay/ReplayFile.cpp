@@ -1,11 +1,13 @@
 #include "replay/ReplayFile.h"
 
+#include "platform/decoders/RegularFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <vector>
 
 namespace {
 
@@ -238,28 +240,15 @@ bool ReplayFile::load(const std::string& path, std::string& error) {
         error = TOO_LARGE;
         return false;
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!in) {
-        error = std::strerror(errno);
+    // Opened as the data files are: a named pipe or a device in its place
+    // is refused, never waited for.
+    std::vector<unsigned char> contents;
+    errno = 0;
+    if (!readRegularFile(path.c_str(), MAX_BYTES, contents)) {
+        error = errno != 0 ? std::strerror(errno) : "not a regular file of at most 64 MiB";
         return false;
     }
-    // Read in pieces up to one byte past the limit: a pipe or a device has
-    // no size to ask for beforehand.
-    std::string data;
-    char buffer[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
-        if (data.size() + got > MAX_BYTES) {
-            error = TOO_LARGE;
-            return false;
-        }
-        data.append(buffer, got);
-    }
-    if (std::ferror(in.get())) {
-        error = "cannot be read";
-        return false;
-    }
-    return parse(std::move(data), error);
+    return parse(std::string(contents.begin(), contents.end()), error);
 }
 
 bool ReplayFile::parse(std::string data, std::string& error) {
@@ -319,6 +308,7 @@ bool ReplayFile::parseBody(const std::string& data, std::string& error) {
     frameCount = 0;
     checkCount = 0;
     eventCount = 0;
+    cutAt = 0;
     finished = false;
     finalDigest = 0;
     bool afterFrame = false;
@@ -330,8 +320,10 @@ bool ReplayFile::parseBody(const std::string& data, std::string& error) {
             break;
         }
         if (result == Read::CUT) {
-            error = "cut short in the middle of a record, at byte " + std::to_string(start);
-            return false;
+            // A game cut off in the middle of a write: it plays up to the
+            // last whole record, where the reading stops as well.
+            cutAt = start;
+            return true;
         }
         bool misplacedCheck = record.tag == CHECK && !afterFrame;
         bool wrongCount = record.tag == END && record.count != frameCount;

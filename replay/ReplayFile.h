@@ -27,7 +27,9 @@
 // (seven bits a byte, low first, the sign folded into the lowest bit), the
 // frame count and the digests fixed at 32 and 64 bits. A file the game
 // closed ends with 'e'; a game that ended without closing it (a lost
-// display, a killed process) leaves every frame it had written, whole.
+// display, a killed process) leaves every record it had written, whole. A
+// file cut inside a record, by a full disk or a copy cut short, is read up
+// to its last whole record.
 class ReplayFile {
   public:
     static constexpr char MAGIC[] = "ZAVRPLAY";
@@ -84,7 +86,8 @@ class ReplayFile {
     static std::string end(std::uint32_t frames, std::uint64_t digest);
 
     // Reads and checks the whole file; on failure, error says why in a few
-    // words. Nothing larger than MAX_BYTES is read.
+    // words. Nothing larger than MAX_BYTES is read, and nothing but a
+    // regular file.
     bool load(const std::string& path, std::string& error);
     // Checks bytes as a whole recording and takes them as this file's.
     bool parse(std::string data, std::string& error);
@@ -104,6 +107,9 @@ class ReplayFile {
     // Whether the file ends with the end record, and the digest it holds.
     bool finished = false;
     std::uint64_t finalDigest = 0;
+    // Where a file cut in the middle of a record stops being read; 0 when
+    // every record is whole.
+    std::size_t cutAt = 0;
 
   private:
     // Checks the header; on success, the records start at bodyStart.

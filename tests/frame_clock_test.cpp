@@ -257,7 +257,7 @@ TEST(FrameClock, AFrameThatBuildsThePagesPiecesMeasuresTheGapBeforeIt) {
                         ("zavrelle-frame-clock-" + std::to_string(getpid()) + ".zrp"))
                            .string();
     std::string error;
-    ASSERT_TRUE(GameRecorder::start(path, 1, error)) << error;
+    ASSERT_TRUE(GameRecorder::start(path, true, 1, error)) << error;
     fakeNow += 16;
     clock->display();
     GameRecorder::active->finish();

@@ -36,7 +36,7 @@ void startRecordedGame(const std::string& path) {
     rebuildWorld(SEED);
     clock->startGame();
     std::string error;
-    EXPECT_TRUE(GameRecorder::start(path, SEED, error)) << error;
+    EXPECT_TRUE(GameRecorder::start(path, true, SEED, error)) << error;
 }
 
 // Plays a game by script without a window, recorded as the player's input
@@ -154,6 +154,7 @@ TEST_F(GameReplayTest, AScriptedGamePlaysBackToTheSameWorld) {
     EXPECT_EQ(replay.frame, file.frameCount);
     EXPECT_EQ(replay.digest, finalDigest);
     EXPECT_EQ(replay.verdict().rfind("the replay matched (digest ", 0), 0u) << replay.verdict();
+    EXPECT_EQ(replay.exitStatus(), 0);
     // The world went somewhere in all that play: the end is not the start.
     rebuildWorld(SEED);
     EXPECT_NE(worldDigest(), finalDigest);
@@ -170,6 +171,7 @@ TEST_F(GameReplayTest, AnotherSeedDiffersAtTheFirstCheck) {
     EXPECT_TRUE(replay.differs);
     EXPECT_EQ(replay.differsAt, ReplayFile::CHECK_INTERVAL);
     EXPECT_EQ(replay.verdict().rfind("the replay differs at frame 60 ", 0), 0u) << replay.verdict();
+    EXPECT_EQ(replay.exitStatus(), 1);
 }
 
 TEST_F(GameReplayTest, ALostEventDiffersAtTheNextCheck) {
@@ -187,10 +189,24 @@ TEST_F(GameReplayTest, ALostEventDiffersAtTheNextCheck) {
 }
 
 TEST_F(GameReplayTest, ACutRecordingPlaysAsFarAsItGoes) {
-    // What a lost display leaves: the frames written so far, with no end.
+    // What a lost display leaves (the frames written so far, with no end),
+    // and what a full disk or a copy cut short leaves (a record cut inside).
     std::size_t end = bytes.size() - ReplayFile::end(0, 0).size();
-    GameReplay replay = replayed(bytes.substr(0, end));
-    EXPECT_FALSE(replay.differs) << replay.verdict();
-    EXPECT_EQ(replay.verdict().rfind("the replay matched up to frame 2430, where", 0), 0u)
-        << replay.verdict();
+    struct Case {
+        const char* name;
+        std::size_t length;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"no end", end, "the replay matched up to frame 2430, where the recording stops"},
+        {"a cut end", end + 5,
+         "the replay matched up to frame 2430, where the recording is cut short at byte " +
+             std::to_string(end)},
+    };
+    for (const Case& c : cases) {
+        GameReplay replay = replayed(bytes.substr(0, c.length));
+        EXPECT_FALSE(replay.differs) << c.name << ": " << replay.verdict();
+        EXPECT_EQ(replay.verdict().rfind(c.says, 0), 0u) << c.name << ": " << replay.verdict();
+        EXPECT_EQ(replay.exitStatus(), GameReplay::CUT_MATCH) << c.name;
+    }
 }

@@ -102,21 +102,27 @@ TEST(ReplayFile, ReadsBackEveryRecordAsWritten) {
     EXPECT_FALSE(file.next(r));
 }
 
-// A game that ended without closing its recording leaves whole records: each
-// such prefix plays, as far as it goes; a cut inside a record is refused.
-TEST(ReplayFile, EveryPrefixAtARecordBoundaryIsARecording) {
+// A game cut off leaves its records up to some byte: every prefix past the
+// header plays up to its last whole record, and tells where a cut record
+// begins.
+TEST(ReplayFile, EveryPrefixPlaysToItsLastWholeRecord) {
     std::string whole = sampleGame();
     std::vector<std::size_t> starts = recordStarts();
     for (std::size_t length = starts.front(); length <= whole.size(); ++length) {
         ReplayFile file;
         std::string error;
-        bool boundary = std::find(starts.begin(), starts.end(), length) != starts.end();
-        EXPECT_EQ(file.parse(whole.substr(0, length), error), boundary) << length << ": " << error;
-        if (boundary) {
-            EXPECT_EQ(file.finished, length == whole.size()) << length;
-        } else {
-            EXPECT_NE(error.find("cut short"), std::string::npos) << length << ": " << error;
+        ASSERT_TRUE(file.parse(whole.substr(0, length), error)) << length << ": " << error;
+        std::size_t lastWhole = *(std::upper_bound(starts.begin(), starts.end(), length) - 1);
+        EXPECT_EQ(file.cutAt, lastWhole == length ? 0 : lastWhole) << length;
+        EXPECT_EQ(file.finished, length == whole.size()) << length;
+        ReplayFile::Record record;
+        std::size_t records = 0;
+        while (file.next(record)) {
+            ++records;
         }
+        EXPECT_EQ(records, static_cast<std::size_t>(
+                               std::find(starts.begin(), starts.end(), lastWhole) - starts.begin()))
+            << length;
     }
 }
 
@@ -162,8 +168,6 @@ TEST(ReplayFile, RefusesEveryKindOfBadFile) {
         {"end with the wrong count", header + ReplayFile::frame(1) + ReplayFile::end(2, 0),
          "corrupt"},
         {"bytes after the end", good + "f" + '\x01', "after its end"},
-        {"cut in a number", header + "m\x80", "cut short"},
-        {"cut in a digest", header + ReplayFile::frame(1) + "c\x01\x02", "cut short"},
     };
     for (const Case& c : cases) {
         ReplayFile file;

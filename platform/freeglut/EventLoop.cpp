@@ -41,7 +41,3 @@ void callWhenIdle(void (*work)()) {
 void restIdleLoop(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
-
-void flushAsWritten(std::FILE* file) {
-    std::fflush(file);
-}

@@ -21,5 +21,3 @@ void callWhenIdle(void (*work)()) {
 }
 
 void restIdleLoop(int) {}
-
-void flushAsWritten(std::FILE*) {}

@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     // The header names the rules, not the release, so that the file keeps
     // its bytes from one version to the next.
     std::string error;
-    if (!GameRecorder::start(argv[3], seed, error)) {
+    if (!GameRecorder::start(argv[3], true, seed, error)) {
         std::fprintf(stderr, "%s: %s\n", argv[3], error.c_str());
         return 1;
     }

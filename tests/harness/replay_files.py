@@ -39,8 +39,6 @@ def make(good_path, out):
     frames = struct.unpack("<I", body[-12:-8])[0]
     classes = {
         "empty": b"",
-        # Cut inside its end record.
-        "truncated": good[:-5],
         "garbage": bytes(rng.randrange(256) for _ in range(4096)),
         # The first record's tag turned into none.
         "damaged": head + b"\xff" + body[1:],
