@@ -13,10 +13,7 @@ fi
 harness_start
 
 readonly FONT_NO_ROOM="zavrelle: not enough memory for the font's glyphs"
-# Below about 350 MB the software GL driver fails on its own before the
-# game can (LLVM's "Unable to allocate section memory", on a line of its
-# own), at a limit that moves with every build's size.
-readonly LIMITS_MB="350 400 450 500 600 800 1000 1500 2000 2300 2400 2500 3000"
+readonly LIMITS_MB="300 350 400 450 500 600 800 1000 1500 2000 2300 2400 2500 3000"
 
 # A title that finds no room to load is drawn as a picture that cannot be
 # read is: white.
