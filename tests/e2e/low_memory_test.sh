@@ -12,6 +12,7 @@ if ldd "$GAME_BINARY" | grep -q libasan; then
 fi
 harness_start
 
+readonly DRIVER_NO_ROOM="LLVM ERROR: Unable to allocate section memory!"
 readonly FONT_NO_ROOM="zavrelle: not enough memory for the font's glyphs"
 readonly LIMITS_MB="300 350 400 450 500 600 800 1000 1500 2000 2300 2400 2500 3000"
 
@@ -38,9 +39,14 @@ for mb in $LIMITS_MB; do
     fail "$what: neither the title nor the end of the game within ${SCREEN_WAIT} s"
   if [ -s "$work/status" ]; then
     expect_exit 1 "$what"
-    said=$(stderr_line) || fail "$what: standard error is not one line: $said"
+    # The software GL driver's compiler may run out first, and says so on a
+    # line of its own before it aborts, which the game then tells.
+    grep -v "^$DRIVER_NO_ROOM\$" "$work/stderr" >"$work/game-stderr" || true
+    said=$(cat "$work/game-stderr")
+    [ "$(wc -l <"$work/game-stderr")" = 1 ] ||
+      fail "$what: standard error is not one line of the game's: ${said//$'\n'/|}"
     # The font's own failures have their own exact words.
-    grep -qE "^(zavrelle: |$FONT_NO_ROOM\$)" "$work/stderr" || fail "$what: the line is not the game's"
+    grep -qE "^(zavrelle: |$FONT_NO_ROOM\$)" "$work/game-stderr" || fail "$what: the line is not the game's"
     echo "$what: $(cat "$work/stderr")"
   else
     quit_with_escape "$(visible_window)" "$what"
