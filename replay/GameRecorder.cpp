@@ -49,12 +49,23 @@ bool GameRecorder::playerInput(const PlayerInput& input) {
     // of any of them ends a turn.
     if (input.kind != PlayerInput::BUTTON ||
         (input.button >= 0 && input.button <= ReplayFile::MAX_BUTTON)) {
+        if (file >= 0 && events == ReplayFile::MAX_EVENTS) {
+            stop("it holds as many input events as a recording may");
+            return true;
+        }
+        ++events;
         write(ReplayFile::event(input));
     }
     return true;
 }
 
 void GameRecorder::frameStepped(std::uint32_t gapMs) {
+    // What the recorder writes, the replay must take: at the reader's bound
+    // the recording stops, and plays back up to there.
+    if (file >= 0 && frames == ReplayFile::MAX_FRAMES) {
+        stop("it holds as many frames as a recording may");
+        return;
+    }
     std::string records = ReplayFile::frame(gapMs);
     ++frames;
     if (frames % ReplayFile::CHECK_INTERVAL == 0) {

@@ -38,6 +38,7 @@ class GameRecorder : public GameHook {
     int file = -1;
     std::string path;
     std::uint32_t frames = 0;
+    std::uint32_t events = 0;
     bool failed = false;
 
   private:

@@ -11,6 +11,7 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -209,4 +210,56 @@ TEST_F(GameReplayTest, ACutRecordingPlaysAsFarAsItGoes) {
         EXPECT_EQ(replay.verdict().rfind(c.says, 0), 0u) << c.name << ": " << replay.verdict();
         EXPECT_EQ(replay.exitStatus(), GameReplay::CUT_MATCH) << c.name;
     }
+}
+
+// A recording never grows past what the reader takes: at either bound the
+// recorder says so once and stops, and the file keeps what it had.
+TEST(GameRecorderBounds, StopsAtTheReadersBounds) {
+    struct Case {
+        const char* name;
+        bool frames;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"frames", true, "the recording stopped: it holds as many frames as a recording may"},
+        {"events", false,
+         "the recording stopped: it holds as many input events as a recording may"},
+    };
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("zavrelle-bounds-" +
+         std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        std::string path = (dir / (std::string(c.name) + ".zrp")).string();
+        startRecordedGame(path);
+        GameRecorder* recorder = GameRecorder::active;
+        ASSERT_NE(recorder, nullptr);
+        // Counted up to the last one the reader takes, which is written.
+        if (c.frames) {
+            recorder->frames = ReplayFile::MAX_FRAMES - 1;
+        } else {
+            recorder->events = ReplayFile::MAX_EVENTS - 1;
+        }
+        auto more = [&] {
+            if (c.frames) {
+                recorder->frameStepped(16);
+            } else {
+                recorder->playerInput(PlayerInput::motion(false, 5, 5));
+            }
+        };
+        more();
+        std::uintmax_t kept = std::filesystem::file_size(path);
+        testing::internal::CaptureStderr();
+        more();
+        more();
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.name << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+        EXPECT_EQ(std::filesystem::file_size(path), kept) << c.name;
+        EXPECT_FALSE(recorder->finish()) << c.name << ": a recording cut short is no whole one";
+        // Its way out would end the test's process with the failed status.
+        GameRecorder::active = nullptr;
+    }
+    std::filesystem::remove_all(dir);
 }
