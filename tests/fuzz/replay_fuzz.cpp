@@ -61,11 +61,13 @@ std::uint64_t stretchTimes(const ReplayFile& file, unsigned stretch) {
     return fits - 1 + (stretch / STRETCH_ONE_IN) % 4;
 }
 
-// The accepted file's records, without its end, again and again: each
-// repetition is as sound as the first, so only the bounds can refuse it.
+// The accepted file's whole records, without its end or a cut tail, again
+// and again: each repetition is as sound as the first, so only the bounds
+// can refuse it.
 void stretchAndRead(const std::string& bytes, const ReplayFile& file, unsigned stretch) {
     std::size_t headerLength = ReplayFile::header(file.gameVersion, file.seed).size();
-    std::string body = bytes.substr(headerLength);
+    std::string body = file.cutAt > 0 ? bytes.substr(headerLength, file.cutAt - headerLength)
+                                      : bytes.substr(headerLength);
     if (file.finished) {
         body.resize(body.size() - END_BYTES);
     }
